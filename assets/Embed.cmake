@@ -1,0 +1,17 @@
+# Turns every file given in FILES into a named byte array in OUT, so the program carries
+# its built-in text resources without reading anything from disk.
+set(body "// Generated from assets/ at build time.\n#include \"assets/Assets.h\"\n\nnamespace quorvel::assets {\nnamespace {\n")
+string(REPLACE "|" ";" FILES "${FILES}")
+set(table "")
+set(i 0)
+foreach(file IN LISTS FILES)
+    get_filename_component(name "${file}" NAME)
+    file(READ "${file}" hex HEX)
+    string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," hex "${hex}")
+    string(APPEND body "const unsigned char k${i}[] = {${hex} 0};\n")
+    string(APPEND table "    {\"${name}\", std::string_view(reinterpret_cast<const char*>(k${i}), sizeof(k${i}) - 1)},\n")
+    math(EXPR i "${i} + 1")
+endforeach()
+string(APPEND body "}  // namespace\n\nconst std::vector<BuiltinText>& BuiltinTexts() {\n    static const std::vector<BuiltinText> texts = {\n${table}    };\n    return texts;\n}\n\n}  // namespace quorvel::assets\n")
+file(WRITE "${OUT}.tmp" "${body}")
+file(COPY_FILE "${OUT}.tmp" "${OUT}" ONLY_IF_DIFFERENT)
