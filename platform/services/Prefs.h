@@ -1,0 +1,27 @@
+// The key-value preference store of 32-bit integers and texts. Reads give the default for a
+// missing key (or one stored as the other kind). The SQLite store keeps changes in memory and
+// commits them in one transaction at the end of every frame that changed something, and on
+// pause and quit.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace svc {
+
+class Prefs {
+public:
+    virtual ~Prefs() = default;
+    virtual int GetInt(std::string_view key, int defaultValue = 0) const = 0;
+    virtual void SetInt(std::string_view key, int value) = 0;
+    virtual std::string GetString(std::string_view key, std::string_view defaultValue = {}) const = 0;
+    virtual void SetString(std::string_view key, std::string_view value) = 0;
+    virtual bool HasKey(std::string_view key) const = 0;
+    virtual void DeleteKey(std::string_view key) = 0;
+    virtual void DeleteAll() = 0;
+    // Writes pending changes now; true when nothing is left unwritten.
+    virtual bool Save() = 0;
+};
+
+}  // namespace svc
