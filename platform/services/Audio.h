@@ -9,7 +9,7 @@
 namespace svc {
 
 class Audio {
-public:
+  public:
     virtual ~Audio() = default;
     virtual void PlayOneShot(std::string_view clip, float volume = 1.0f) = 0;
 
@@ -29,7 +29,7 @@ public:
 
 // Plays nothing and remembers what would have played; used headless and in tests.
 class RecordingAudio : public Audio {
-public:
+  public:
     struct Music {
         std::string track;
         bool playing = false;
@@ -56,7 +56,7 @@ public:
     void SetListenerVolume(float v) override { listener = v; }
     float listenerVolume() const override { return listener; }
 
-private:
+  private:
     Music& at(int s) { return music[s == 1 ? 1 : 0]; }
     const Music& at(int s) const { return music[s == 1 ? 1 : 0]; }
 };

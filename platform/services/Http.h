@@ -2,6 +2,7 @@
 // failures; the callback runs exactly once, from inside a frame, never inside Get.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -9,18 +10,20 @@ namespace svc {
 
 struct HttpResult {
     bool ok = false;
-    long status = 0;       // the HTTP status, 0 when no response came
-    std::string body;      // the response text (also kept for error statuses)
-    std::string error;     // a description when !ok
+    long status = 0;    // the HTTP status, 0 when no response came
+    std::string body;   // the response text (also kept for error statuses)
+    std::string error;  // a description when !ok
 };
 
 struct HttpSettings {
     long connectTimeoutMs = 10000;
     long totalTimeoutMs = 30000;
+    long maxRedirects = 5;
+    size_t maxBodyBytes = 16 * 1024 * 1024;
 };
 
 class Http {
-public:
+  public:
     using Callback = std::function<void(const HttpResult&)>;
     virtual ~Http() = default;
     // Returns an id that Cancel takes.
