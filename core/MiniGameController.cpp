@@ -24,7 +24,6 @@ const char* MiniGameModeName(MiniGameModes mode) {
 MiniGame MiniGameController::MG_basicConfig() {
     MiniGame record;
     record.title = "The MiniGame";
-    record.powerups = "f";
     record.timer = {-1, 10, 8, 6};
     record.penalty = {-1};
     record.questions = {12};

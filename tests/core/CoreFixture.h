@@ -95,13 +95,14 @@ class CoreFixture {
         return false;
     }
 
-    // Answers every question of the play right, stepping between them.
-    void AnswerAll(int count) {
+    // Answers every question of the play right, a frame after it opens; false when one never opens.
+    bool AnswerAll(int count) {
         for (int i = 0; i < count; ++i) {
-            ASSERT_TRUE(UntilQuestion(i)) << "question " << i;
+            if (!UntilQuestion(i)) return false;
             h.Frames(1);
             game()->Answer(true);
         }
+        return true;
     }
 
     void StartPractice(MiniGameDifficulty d = MiniGameDifficulty::Easy, bool tutorialDone = true) {

@@ -31,14 +31,19 @@ class MG_TestGame : public MiniGameController {
     void MG_awake() override { calls.push_back("awake"); }
 
     void MG_initGame() override {
-        calls.push_back("init d=" + std::to_string(MG_difficulty) + (MG_isTutorial() ? " tutorial" : ""));
+        std::string call = "init d=";
+        call += std::to_string(MG_difficulty);
+        if (MG_isTutorial()) call += " tutorial";
+        calls.push_back(call);
         MG_tutorialText("Tap the answer");
         MG_correctAnswerDelay = correctDelay;
         MG_waitForInit = holdInit;
     }
 
     void MG_prepareQuestion(int i) override {
-        calls.push_back("q" + std::to_string(i));
+        std::string call = "q";
+        call += std::to_string(i);
+        calls.push_back(call);
         right_ = false;
         MG_waitForQuestion = holdQuestion;
     }

@@ -27,7 +27,7 @@ TEST(Play, AWholeTutorialPlayStoresTheTutorialAndOpensTheResult) {
     f.h.Frames(1);
     EXPECT_TRUE(f.h.log().Contains("[VESK] RunMiniGame testgame, mode = Tutorial"));
     EXPECT_EQ(f.gc->tutorialText, "[333333]Tap the answer");
-    f.AnswerAll(3);
+    ASSERT_TRUE(f.AnswerAll(3));
     f.h.Seconds(1);
     ASSERT_EQ(f.screens.swaps.size(), 1u);
     EXPECT_EQ(f.screens.swaps[0], std::make_pair(ResultMode::Tutorial, false));
@@ -139,7 +139,7 @@ TEST(Play, AWholeHotSeatTurnGoesToTheMatchPanel) {
     MiniGames::currentMgKey = MG_TestGame::kKey;
     MiniGames::SetCurrentDifficulty(MiniGameDifficulty::Easy);
     f.gc->RunTavolin(MG_TestGame::kKey, MiniGames::currentDifficulty());
-    f.AnswerAll(12);
+    ASSERT_TRUE(f.AnswerAll(12));
     f.h.Seconds(1);
     ASSERT_EQ(f.screens.turns.size(), 1u);
     EXPECT_EQ(f.screens.turns[0], MiniGames::latestMsTakenForCurrentMG);
@@ -202,7 +202,7 @@ TEST(Surrender, DismissingTheHotSeatQueryKeepsTheTurnAndAFinishedTurnKeepsItsTim
     // The turn ends under a second query: the query closes with it and its button does nothing.
     f.gc->SurrenderRequest();
     auto query = f.screens.queries.back();
-    f.AnswerAll(12);
+    ASSERT_TRUE(f.AnswerAll(12));
     f.h.Seconds(1);
     ASSERT_EQ(f.screens.turns.size(), 1u);
     EXPECT_GT(f.screens.turns[0], 0);

@@ -164,7 +164,7 @@ TEST(QuestionLoop, PracticeAtHardOfAnUnlearntGamePlaysTheTutorialFirst) {
     EXPECT_TRUE(f.gc->backBT->activeSelf());
     EXPECT_FALSE(f.gc->surrenderBT->activeSelf());
     EXPECT_TRUE(f.gc->timerSPT->activeSelf()) << "the bar shows, held at 0";
-    f.AnswerAll(3);
+    ASSERT_TRUE(f.AnswerAll(3));
     f.h.Seconds(1);
     ASSERT_EQ(f.screens.openQueries(), 1);
     EXPECT_EQ(f.screens.queries.back()->text, "Tutorial Completed");
