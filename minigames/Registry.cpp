@@ -1,0 +1,26 @@
+#include "minigames/Registry.h"
+
+#include <string>
+
+namespace Quorvel {
+
+namespace {
+// One row per mini-game, added when the game lands.
+constexpr MiniGameEntry kMiniGames[] = {
+    {"", nullptr},
+};
+}  // namespace
+
+std::span<const MiniGameEntry> AllMiniGames() {
+    std::span<const MiniGameEntry> all(kMiniGames);
+    // The placeholder row keeps the array non-empty until the first game lands.
+    if (!all.empty() && all.front().buildTemplate == nullptr) all = all.subspan(1);
+    return all;
+}
+
+void RegisterMiniGameTemplates(eng::Engine& engine) {
+    for (const auto& game : AllMiniGames())
+        engine.templates().Register("MiniGames/MG_" + std::string(game.key), game.buildTemplate);
+}
+
+}  // namespace Quorvel
