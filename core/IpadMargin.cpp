@@ -80,7 +80,9 @@ void IpadMargin::UpdateDisplay() {
     }
     auto s = [](int v) { return std::to_string(v); };
     if (formulaLeftLBL)
-        formulaLeftLBL->SetText(s(l) + "+" + s(r) + "\n= " + s(l + r) + "\n\n" + s(l + r) + "-" + s(l) + "\n= " + s(r));
+        formulaLeftLBL->SetText(s(l) + "+" + s(r) + "\n= " + s(l + r) + "\n\n" + s(l + r) + "-" + s(l) +
+                                "\n= " + s(r));
     if (formulaRightLBL)
-        formulaRightLBL->SetText(s(l) + "x" + s(r) + "\n= " + s(l * r) + "\n\n" + s(l * r) + "/" + s(l) + "\n= " + s(r));
+        formulaRightLBL->SetText(s(l) + "x" + s(r) + "\n= " + s(l * r) + "\n\n" + s(l * r) + "/" + s(l) +
+                                 "\n= " + s(r));
 }

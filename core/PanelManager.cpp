@@ -10,6 +10,7 @@
 #include "foundation/PLGUIHelper.h"
 #include "foundation/QuorvelPrefs.h"
 #include "foundation/SafeJson.h"
+#include "platform/engine/Log.h"
 #include "platform/tween/Transform.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Label.h"
@@ -213,7 +214,8 @@ namespace {
 
 // The period is given in seconds; the ease takes it as a fraction of the duration. A new slide
 // of the same object takes over from the one running.
-tw::Tween SlideLocal(eng::Engine&, eng::Object& o, eng::Vec3 to, float duration, float amplitude, float period) {
+tw::Tween SlideLocal(eng::Engine&, eng::Object& o, eng::Vec3 to, float duration, float amplitude,
+                     float period) {
     const float fraction = duration > 0 ? period / duration : 0;
     return tw::LocalMove(o, to, duration).SetEase(tw::Ease::OutElastic, amplitude, fraction).SetOverwrite();
 }

@@ -11,7 +11,8 @@ void TrackClick::Awake() {
 
 void TrackClick::OnEnable() {
     // Undoes a guard that a deactivation cut short.
-    if (auto* area = object().GetComponent<ui::TouchArea>(); area && colliderInitiallyEnabled) area->SetEnabled(true);
+    if (auto* area = object().GetComponent<ui::TouchArea>(); area && colliderInitiallyEnabled)
+        area->SetEnabled(true);
 }
 
 void TrackClick::OnClick() {
@@ -25,7 +26,8 @@ void TrackClick::OnClick() {
     if (sendToAnalytics) {
         if (eventName.empty()) eventName = object().name();
         if (toggle)
-            Quorvel::Cloud::Analytics::TrackEvent("Toggles:" + eventName + " - " + (toggle->value() ? "ON" : "OFF"), 0);
+            Quorvel::Cloud::Analytics::TrackEvent(
+                "Toggles:" + eventName + " - " + (toggle->value() ? "ON" : "OFF"), 0);
         else
             Quorvel::Cloud::Analytics::TrackEvent("Buttons:" + eventName, 0);
     }

@@ -23,10 +23,18 @@ void WidgetReveal::OnEnable() {
                 .SetDelay(at);
         };
         switch (revealType) {
-            case RevealType::slideFromLeft: move({-1000, dest.y, dest.z}); break;
-            case RevealType::slideFromRight: move({1000, dest.y, dest.z}); break;
-            case RevealType::slideFromTop: move({dest.x, 2000, dest.z}); break;
-            case RevealType::slideFromBottom: move({dest.x, -2000, dest.z}); break;
+            case RevealType::slideFromLeft:
+                move({-1000, dest.y, dest.z});
+                break;
+            case RevealType::slideFromRight:
+                move({1000, dest.y, dest.z});
+                break;
+            case RevealType::slideFromTop:
+                move({dest.x, 2000, dest.z});
+                break;
+            case RevealType::slideFromBottom:
+                move({dest.x, -2000, dest.z});
+                break;
             case RevealType::fadeIn: {
                 ui::Visual* v = ui::Visual::Of(*w);
                 if (!v) {
@@ -47,8 +55,8 @@ void WidgetReveal::OnEnable() {
             case RevealType::scaleIn:
                 w->SetLocalScale({0, 0, 0});
                 tw::To(
-                    engine(), tw::Target(*w), [w] { return w->localScale(); }, [w](eng::Vec3 s) { w->SetLocalScale(s); },
-                    eng::Vec3::One(), duration)
+                    engine(), tw::Target(*w), [w] { return w->localScale(); },
+                    [w](eng::Vec3 s) { w->SetLocalScale(s); }, eng::Vec3::One(), duration)
                     .SetDelay(at);
                 break;
         }

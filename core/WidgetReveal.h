@@ -8,7 +8,14 @@
 
 class WidgetReveal : public eng::Component {
   public:
-    enum class RevealType { slideFromLeft = 0, slideFromRight = 1, slideFromTop = 2, slideFromBottom = 3, fadeIn = 4, scaleIn = 5 };
+    enum class RevealType {
+        slideFromLeft = 0,
+        slideFromRight = 1,
+        slideFromTop = 2,
+        slideFromBottom = 3,
+        fadeIn = 4,
+        scaleIn = 5
+    };
 
     std::vector<eng::Ref<eng::Object>> widgets;
     float delay = 0.2f;
