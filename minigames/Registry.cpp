@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "minigames/numbers/dotcount/MG_countDots.h"
+
 namespace Quorvel {
 
 namespace {
 // One row per mini-game, added when the game lands.
 constexpr MiniGameEntry kMiniGames[] = {
-    {"", nullptr},
+    {"dotcount", &Mindolo::MiniGamesCollection::Numbers::BuildCountDotsTemplate},
 };
 }  // namespace
 
