@@ -4,12 +4,19 @@
 #include "core/PlayScreenVisuals.h"
 #include "platform/engine/Engine.h"
 #include "platform/services/Audio.h"
+#include "platform/ui/Events.h"
 
 void CoundDownPanel::OnEnable() {
     visuals::SetText(playerNameLBL.get(), MiniGames::currentPlayerName);
 }
 
-void CoundDownPanel::Start() {}
+void CoundDownPanel::Start() {
+    eng::Ref<CoundDownPanel> self(this);
+    if (auto* go = goButton.get())
+        ui::Events::Of(*go).click.Add([self](eng::Object*) {
+            if (self) self->GoClicked();
+        });
+}
 
 bool CoundDownPanel::counting() const {
     return engine().IsRunning(count_);
@@ -35,6 +42,7 @@ eng::Routine CoundDownPanel::CountRoutine(std::function<void()> completionHandle
     goClicked = false;
     for (int i = 0; i < 3; ++i) {
         eng::Object* counter = counterLabel.get();
+        visuals::KillTweens(counter);
         visuals::SetText(counter, std::to_string(3 - i));
         visuals::SetAlpha(counter, 0);
         if (counter) counter->SetLocalScale({4, 4, 4});

@@ -12,10 +12,17 @@
 #include "platform/engine/Log.h"
 #include "platform/services/Audio.h"
 #include "platform/services/Device.h"
+#include "platform/ui/Events.h"
+#include "platform/ui/Widget.h"
 
 using Quorvel::Cloud::Analytics;
 
 namespace {
+
+void FadeDialog(eng::Object& dialog, bool in) {
+    dialog.SetActive(in);
+    visuals::SetAlpha(&dialog, 1);
+}
 
 std::string DifficultyText() {
     return MiniGames::DifficultyName(static_cast<int>(MiniGames::currentDifficulty()));
@@ -35,9 +42,27 @@ void GamesController::Awake() {
         correctAnswerHighlight2->SetName(highlight->name() + "2");
     }
     surrenderTitle_ = visuals::Text(surrenderPopup.titleLBL.get());
+    eng::Ref<GamesController> self(this);
+    if (auto* back = backBT.get())
+        ui::Events::Of(*back).click.Add([self](eng::Object*) {
+            if (self) self->Surrender();
+        });
+    if (auto* surrender = surrenderBT.get())
+        ui::Events::Of(*surrender).click.Add([self](eng::Object*) {
+            if (self) self->SurrenderRequest();
+        });
 }
 
 void GamesController::Start() {
+    eng::Ref<GamesController> self(this);
+    if (auto* confirm = surrenderPopup.surrenderConfirmBT.get())
+        ui::Events::Of(*confirm).click.Add([self](eng::Object*) {
+            if (self) self->SurrenderConfirm_onClick();
+        });
+    if (auto* replay = surrenderPopup.replayBT.get())
+        ui::Events::Of(*replay).click.Add([self](eng::Object*) {
+            if (self) self->Replay_onClick();
+        });
     if (auto* parent = miniGamesParent.get())
         for (auto& child : parent->children())
             if (child->GetComponent<MiniGameController>()) child->SetActive(false);
@@ -175,8 +200,8 @@ void GamesController::UpdateMsTaken(bool penalized) {
     if (!c->MG_isTutorial())
         visuals::SetText(topBannerLBL.get(), QuorvelPrefs::FormattedMiliSeconds(c->msTaken));
     if (penalized) {
-        // Red to white in 1 s, with a punch of the scale.
-        visuals::SetColor(topBannerLBL.get(), QuorvelPrefs::colorRed());
+        visuals::TweenColor(topBannerLBL.get(), QuorvelPrefs::colorRed(), eng::Color::White(), 1);
+        visuals::PunchScale(topBannerLBL.get(), eng::Vec3::One() * 0.3f, 0.6f, 2, 0.5f);
     }
 }
 
@@ -189,20 +214,26 @@ void GamesController::Buzz() {
 void GamesController::GoodAnswerAnimation() {
     eng::Object* sprite = goodAnswerSPT.get();
     if (!sprite) return;
+    visuals::KillTweens(sprite);
     sprite->SetLocalScale(eng::Vec3::One() * 0.1f);
     sprite->SetActive(true);
+    visuals::TweenScale(sprite, eng::Vec3::One(), 0.8f);
     visuals::SetAlpha(sprite, 1);
+    visuals::TweenAlpha(sprite, 0, 0.4f, 0.4f);
 }
 
-int GamesController::AddPenalty(float penaltySeconds, bool, float, float) {
+int GamesController::AddPenalty(float penaltySeconds, bool, float, float animDelay) {
     ++_penaltyCount;
     eng::Object* label = penaltyWarningLBL.get();
     if (!label) return _penaltyCount;
     label->SetActive(true);
     visuals::SetText(
         label, "Penalty: +" + std::to_string(MiniGameController::SaturatedInt(penaltySeconds)) + " seconds");
+    visuals::KillTweens(label);
     label->SetLocalScale(eng::Vec3::One() * 0.1f);
+    visuals::TweenScale(label, eng::Vec3::One(), 1.3f, animDelay, tw::Ease::OutExpo);
     visuals::SetAlpha(label, 1);
+    visuals::TweenAlpha(label, 0, 1.3f, animDelay, tw::Ease::InExpo);
     return _penaltyCount;
 }
 
@@ -279,7 +310,8 @@ bool GamesController::surrenderDialogOpen() const {
 }
 
 void GamesController::CloseSurrenderDialog() {
-    if (surrenderDialogOpen()) surrenderPopup.root->SetActive(false);
+    eng::Object* dialog = surrenderPopup.root.get();
+    if (dialog && dialog->activeSelf()) FadeDialog(*dialog, false);
 }
 
 void GamesController::CloseQuery() {
@@ -291,7 +323,7 @@ void GamesController::CloseQuery() {
 void GamesController::SurrenderRequest() {
     MiniGameController* c = current_.get();
     if (!c || c->MG_mode != MiniGameModes::Tavolin) {
-        visuals::SetActive(surrenderPopup.root.get(), true);
+        if (eng::Object* dialog = surrenderPopup.root.get()) FadeDialog(*dialog, true);
         return;
     }
     eng::Ref<GamesController> self(this);
@@ -327,6 +359,7 @@ void GamesController::Surrender() {
 }
 
 void GamesController::Replay_onClick() {
+    if (!surrenderDialogOpen()) return;
     CloseSurrenderDialog();
     MiniGameController* c = current_.get();
     if (!c) return;

@@ -89,7 +89,10 @@ class GamesController : public eng::Component {
     // Button handlers.
     void SurrenderRequest();
     void Surrender();
-    void SurrenderConfirm_onClick() { Surrender(); }
+    // Only while the dialog is open: a dialog left over from an ended play does nothing.
+    void SurrenderConfirm_onClick() {
+        if (surrenderDialogOpen()) Surrender();
+    }
     void Replay_onClick();
     bool surrenderDialogOpen() const;
 

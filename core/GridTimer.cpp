@@ -1,5 +1,6 @@
 #include "core/GridTimer.h"
 
+#include "foundation/PLHelper.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 
@@ -14,5 +15,5 @@ void GridTimer::OnApplicationPause(bool paused) {
     }
     const double away = engine().realTime() - _appPauseTime;
     timer += static_cast<float>(away);
-    eng::Log::Info("Seconds passed while paused added to timer: " + std::to_string(away));
+    eng::Log::Info("Seconds passed while paused added to timer: " + Pellum::PLHelper::DefaultText(away));
 }

@@ -9,6 +9,10 @@
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 
+namespace ui {
+class UI;
+}
+
 class MG_card : public eng::Component {
   public:
     enum class Collection {
@@ -56,6 +60,8 @@ class MG_card : public eng::Component {
     static bool shuffleOn() { return _shuffle; }
     // Back to the state at the app's start.
     static void ResetShared();
+    // Adds the collections' pictures to the UI's atlases and textures.
+    static void RegisterPictures(ui::UI& ui);
 
     std::vector<std::string> countries;
     eng::Ref<eng::Object> cardBG;

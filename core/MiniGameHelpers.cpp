@@ -9,6 +9,7 @@
 #include "foundation/QuorvelPrefs.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/tween/Transform.h"
 
 MG_card* MiniGameController::Create_MG_card() {
     GamesController* gc = MG_gamesController.get();
@@ -52,8 +53,7 @@ void MiniGameController::MG_showTutorialHand(eng::Object* position, float delay,
     _latestTutHandSet = true;
     ++_handRequest;
     if (!object().activeInHierarchy()) return;
-    std::erase_if(_helperRoutines, [this](eng::RoutineHandle h) { return !engine().IsRunning(h); });
-    _helperRoutines.push_back(StartRoutine(HandRoutine(position, delay, mode)));
+    StartRoutine(HandRoutine(position, delay, mode));
 }
 
 eng::Routine MiniGameController::HandRoutine(eng::Ref<eng::Object> target, float delay,
@@ -94,23 +94,27 @@ namespace {
 
 void HighlightAnimation(eng::Object* w, eng::Object* target, float s) {
     if (!w || !target) return;
+    visuals::KillTweens(w);
+    w->SetActive(true);
     w->SetPosition(target->position());
     w->SetLocalScale(eng::Vec3::One() * s);
-    w->SetActive(true);
     visuals::TweenScale(w, eng::Vec3::One() * (1.3f * s), 1.2f);
     visuals::SetAlpha(w, 1);
-    visuals::TweenAlpha(w, 0, 1.2f);
+    visuals::TweenAlpha(w, 0, 1.2f, 0, tw::Ease::InCubic);
 }
 
 void PointerAnimation(eng::Object* w, eng::Object* target, float s) {
     if (!w || !target) return;
+    visuals::KillTweens(w);
     w->SetLocalPosition({0, 0, 0});
     w->SetActive(true);
-    w->SetPosition(target->position());
+    tw::Move(*w, target->position(), 0.2f);
     w->SetLocalScale(eng::Vec3::One() * (3 * s));
     visuals::TweenScale(w, eng::Vec3::One() * s, 0.2f);
     visuals::SetAlpha(w, 0);
-    visuals::TweenAlpha(w, 1, 0.2f);
+    visuals::TweenAlpha(w, 1, 0.2f, 0, tw::Ease::OutExpo);
+    visuals::TweenAlpha(w, 0, 1.2f, 0.2f, tw::Ease::InQuart);
+    tw::ShakePosition(*w, {3, 3, 3}, 1.2f, 10, 90, true).SetDelay(0.2f);
 }
 
 }  // namespace
@@ -132,11 +136,15 @@ eng::Routine MiniGameController::MG_showAnswerPointers_Routine(eng::Ref<eng::Obj
 }
 
 void MiniGameController::MG_hideAnswerPointers() {
+    // A pointer's wait and tweens belong to the question that asked for them.
+    StopHelperRoutines();
     GamesController* gc = MG_gamesController.get();
     if (!gc) return;
     for (eng::Object* w : {gc->correctAnswerPointer.get(), gc->correctAnswerPointer2.get(),
-                           gc->correctAnswerHighlight.get(), gc->correctAnswerHighlight2.get()})
+                           gc->correctAnswerHighlight.get(), gc->correctAnswerHighlight2.get()}) {
+        visuals::KillTweens(w);
         visuals::SetActive(w, false);
+    }
 }
 
 void MiniGameController::MG_pulseClickedButton(eng::Object* button, float amplitude, float duration) {

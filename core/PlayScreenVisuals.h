@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/engine/Math.h"
+#include "platform/tween/Ease.h"
 
 namespace eng {
 class Object;
@@ -35,7 +36,13 @@ void ShakePosition(eng::Object* object, float duration, float strength, int vibr
 void FlashColor(eng::Object* widget, eng::Color flash, float duration, int legs);
 // The grid's cell width, then a new layout of its children.
 void LayoutGrid(eng::Object* grid, float cellWidth);
-void TweenAlpha(eng::Object* widget, float to, float duration, float delay = 0);
-void TweenScale(eng::Object* object, eng::Vec3 to, float duration, float delay = 0);
+// Unnamed curves ease out quadratically.
+void TweenAlpha(eng::Object* widget, float to, float duration, float delay = 0,
+                tw::Ease ease = tw::Ease::OutQuad);
+void TweenScale(eng::Object* object, eng::Vec3 to, float duration, float delay = 0,
+                tw::Ease ease = tw::Ease::OutQuad);
+void TweenColor(eng::Object* widget, eng::Color from, eng::Color to, float duration);
+// Stops every tween bound to the object, where it is.
+void KillTweens(eng::Object* object);
 
 }  // namespace visuals

@@ -2,6 +2,9 @@
 
 #include "core/PlayScreenVisuals.h"
 #include "platform/engine/Engine.h"
+#include "platform/tween/Transform.h"
+#include "platform/ui/Root.h"
+#include "platform/ui/UI.h"
 
 void TutorialHand::DropWaitingSteps() {
     for (auto handle : waiting_) StopRoutine(handle);
@@ -30,14 +33,32 @@ void TutorialHand::ShowInCenterScreen() {
     Show();
     InitCamera();
     const eng::Vec3 tip = Point ? Point->localPosition() : eng::Vec3{};
-    object().SetPosition({-tip.x, -tip.y, object().position().z});
+    ui::UI& toolkit = ui::UI::Of(engine());
+    ui::Camera* camera = toolkit.camera();
+    if (!camera) {
+        // No UI camera: one UI unit per pixel around the origin.
+        object().SetPosition({-tip.x, -tip.y, object().position().z});
+        return;
+    }
+    eng::Vec3 point{toolkit.screenWidth() * 0.5f - tip.x, toolkit.screenHeight() * 0.5f - tip.y, 0};
+    point.z = camera->WorldToScreen(object().position()).z;
+    object().SetPosition(camera->ScreenToWorld(point));
 }
 
-void TutorialHand::MoveTo(eng::Vec3 worldPosition, float) {
-    object().SetPosition(worldPosition);
+void TutorialHand::MoveTo(eng::Vec3 worldPosition, float time) {
+    if (time <= 0) {
+        object().SetPosition(worldPosition);
+        return;
+    }
+    tw::Move(object(), worldPosition, time);
 }
 
-void TutorialHand::Click(float) {}
+void TutorialHand::Click(float time) {
+    eng::Object* hand = Hand.get();
+    if (!hand) return;
+    tw::Scale(*hand, eng::Vec3::One() * 0.8f, time / 2).SetEase(tw::Ease::Linear);
+    tw::Scale(*hand, eng::Vec3::One(), time / 2).SetEase(tw::Ease::Linear).SetDelay(time / 2);
+}
 
 TutorialHand& TutorialHand::AddStep(float delay, std::function<void()> action, bool last) {
     _steps.emplace_back(delay, std::move(action), last);

@@ -3,6 +3,7 @@
 #include "assets/Assets.h"
 #include "core/ConfigLoader.h"
 #include "core/MiniGames.h"
+#include "foundation/SoundManager.h"
 #include "platform/testing/Headless.h"
 
 namespace {
@@ -175,4 +176,26 @@ TEST(ConfigLoader, TheBuiltInCopyReadsWholeAndNamesOnlyRegisteredGames) {
     EXPECT_EQ(ConfigLoader::Config.iTunesAppId.rfind("id", 0), 0u);
     EXPECT_TRUE(ConfigLoader::Config.miniGameList.has_value());
     MiniGames::Reset();
+}
+
+TEST(ConfigLoader, EachLoadStartsTheChosenMusicASecondLaterAndNoManagerMeansNoMusic) {
+    for (bool withManager : {true, false}) {
+        LoaderFixture f;
+        f.h.dataFolder().WriteText("config", kGoodCache);
+        eng::Object* o = f.h.engine().CreateObject("ConfigLoader");
+        o->SetActive(false);
+        f.loader = o->AddComponent<ConfigLoader>();
+        if (withManager)
+            f.loader->_soundManager = f.h.engine().CreateObject("music")->AddComponent<SoundManager>();
+        o->SetActive(true);
+        f.h.Seconds(0.9);
+        EXPECT_EQ(f.h.audio().music[1].starts, 0);
+        f.h.fakeHttp().RespondOk(ConfigLoader::kDefaultConfigUrl, kFresh);
+        f.h.Seconds(0.2);
+        EXPECT_EQ(f.h.audio().music[1].starts, withManager ? 1 : 0)
+            << "the cached \"mi\" 2 picks the second track";
+        f.h.Seconds(1);
+        EXPECT_EQ(f.h.audio().music[1].starts, withManager ? 2 : 0) << "the download's load starts it again";
+        EXPECT_EQ(f.h.audio().music[0].starts, 0);
+    }
 }

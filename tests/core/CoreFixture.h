@@ -9,10 +9,12 @@
 
 #include "core/CoundDownPanel.h"
 #include "core/GamesController.h"
+#include "core/GamesControllerLayout.h"
 #include "core/GridTimer.h"
 #include "core/MiniGames.h"
 #include "core/ScreenHooks.h"
 #include "platform/testing/Headless.h"
+#include "platform/ui/Root.h"
 #include "tests/core/MG_TestGame.h"
 
 namespace core_test {
@@ -48,7 +50,8 @@ struct StandInScreens {
 
 class CoreFixture {
   public:
-    explicit CoreFixture(testing_support::HeadlessOptions options = {}) : h(options) {
+    // laidOut: the real play screen with its widgets; otherwise bare objects in its place.
+    explicit CoreFixture(bool laidOut = false) {
         MiniGames::Reset();
         eng::Engine& e = h.engine();
         e.templates().Register("MiniGames/MG_testgame", [](eng::Object* parent) {
@@ -58,7 +61,15 @@ class CoreFixture {
         });
         std::vector<MiniGame> list{TestRecord()};
         MiniGames::LoadList(&list);
-        BuildPlayScreen();
+        if (laidOut) {
+            ui::Root& root = ui::CreateRoot(e);
+            gc = BuildGamesController(&root.object());
+            screenObject = &gc->object();
+            screenObject->SetActive(true);
+            h.Frames(1);
+        } else {
+            BuildPlayScreen();
+        }
         WireHooks();
     }
     ~CoreFixture() { MiniGames::Reset(); }

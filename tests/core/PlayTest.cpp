@@ -245,3 +245,19 @@ TEST(Surrender, ReplayDuringTheCountdownGivesOneLoopAndStopsTheStopwatch) {
     auto& calls = f.game()->calls;
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "init d=1"), 2) << "the first play and the last replay";
 }
+
+TEST(Surrender, APlayThatEndsUnderTheOpenDialogClosesItAndItsButtonsDoNothing) {
+    CoreFixture f;
+    f.StartPractice();
+    ASSERT_TRUE(f.UntilQuestion(0));
+    f.gc->SurrenderRequest();
+    ASSERT_TRUE(f.gc->surrenderDialogOpen());
+    ASSERT_TRUE(f.AnswerAll(12));
+    f.h.Seconds(1);
+    ASSERT_EQ(f.screens.swaps.size(), 1u);
+    EXPECT_FALSE(f.gc->surrenderDialogOpen());
+    f.gc->SurrenderConfirm_onClick();
+    f.gc->Replay_onClick();
+    EXPECT_EQ(f.screens.pops, 0);
+    EXPECT_GT(MiniGames::BestTimeFor(MG_TestGame::kKey, MiniGameDifficulty::Easy), 0);
+}

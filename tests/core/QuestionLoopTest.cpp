@@ -137,7 +137,8 @@ TEST(QuestionLoop, AnAppPauseAddsItsSpanAndEndsTheOpenQuestionAsLate) {
     const float before = f.gc->gridTimer->timer;
     f.h.PauseFor(30);
     EXPECT_NEAR(f.gc->gridTimer->timer - before, 30.0f, 1e-3f);
-    EXPECT_TRUE(f.h.log().Contains("Seconds passed while paused added to timer: 30"));
+    EXPECT_TRUE(f.h.log().Contains("Seconds passed while paused added to timer: 30"))
+        << f.h.log().lines().back();
     f.h.Frames(1);
     EXPECT_EQ(f.game()->questionStatus()[0], QS::outOfTime);
     ASSERT_TRUE(f.UntilQuestion(1));

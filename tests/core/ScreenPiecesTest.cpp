@@ -254,3 +254,20 @@ TEST(Card, FlipShowsTheFaceAfterTheTurnAndSidesAtOnce) {
     f.card->SetFlipped(false);
     EXPECT_TRUE(f.card->cardLBL->activeSelf());
 }
+
+TEST(TutorialHand, ClickPressesFromTheCallAndMoveToTravels) {
+    HandFixture f;
+    f.hand->Show();
+    f.hand->Click(0.1f);
+    f.h.Frames(3);  // 0.047 s
+    EXPECT_NEAR(f.hand->Hand->localScale().x, 0.8f, 0.02f);
+    f.h.Frames(4);
+    EXPECT_FLOAT_EQ(f.hand->Hand->localScale().x, 1.0f);
+    f.hand->MoveTo({100, 50, 0}, 0.5f);
+    f.h.Frames(1);
+    EXPECT_LT(f.hand->object().position().x, 100);
+    f.h.Seconds(0.6);
+    EXPECT_FLOAT_EQ(f.hand->object().position().x, 100);
+    f.hand->MoveTo({-10, 0, 0}, 0);
+    EXPECT_FLOAT_EQ(f.hand->object().position().x, -10);
+}
