@@ -9,6 +9,7 @@
 
 #include "core/MiniGame.h"
 #include "core/MiniGameController.h"
+#include "core/Panel.h"
 #include "core/ResultMode.h"
 #include "platform/engine/Object.h"
 
@@ -27,8 +28,11 @@ struct SurrenderPopup {
     eng::Ref<eng::Object> headerSPT;
 };
 
-class GamesController : public eng::Component {
+class GamesController : public Panel {
   public:
+    // The play screen has no navigation bar.
+    bool wantsNavBar() const override { return false; }
+
     std::string startTurnSound = "startTurn";
     std::string correctSound = "correct";
     std::string mistakeSound = "mistake";

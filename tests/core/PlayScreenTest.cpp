@@ -246,3 +246,11 @@ TEST(CardPictures, EveryItemOfEveryCollectionHasItsOwnPicture) {
     }
     MG_card::ResetShared();
 }
+
+TEST(PlayScreen, IsAScreenOfTheNavigatorWithoutNavigationBar) {
+    CoreFixture f(true);
+    IPanel* panel = f.gc;
+    EXPECT_FALSE(panel->wantsNavBar());
+    EXPECT_EQ(panel->screenObject(), &f.gc->object());
+    EXPECT_NE(panel->panel(), nullptr);
+}
