@@ -1,0 +1,283 @@
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/render/Renderer.h"
+#include "platform/services/Device.h"
+#include "platform/testing/Headless.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Root.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/UI.h"
+#include "platform/ui/Widget.h"
+
+namespace {
+
+using eng::Color;
+using eng::Vec2;
+
+// The offscreen surface is the reference resolution, so one UI unit is one pixel and UI (x, y)
+// is window pixel (375 + x, 667 - y).
+constexpr int kW = 750, kH = 1334;
+
+struct Px {
+    int r, g, b;
+};
+
+::testing::AssertionResult Near(SDL_Color got, Px want, int tolerance = 8) {
+    if (std::abs(got.r - want.r) <= tolerance && std::abs(got.g - want.g) <= tolerance &&
+        std::abs(got.b - want.b) <= tolerance)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "got (" << int(got.r) << ", " << int(got.g) << ", " << int(got.b)
+                                         << ") want (" << want.r << ", " << want.g << ", " << want.b << ")";
+}
+
+class RendererTest : public ::testing::Test {
+  protected:
+    testing_support::Headless h;
+    eng::Engine& e = h.engine();
+    ui::UI& ui = ui::UI::Of(e);
+    ui::Root& root = ui::CreateRoot(e);
+    render::Offscreen off{kW, kH};
+
+    eng::Object* Sprite(const std::string& name, const std::string& sprite, Vec2 at, Vec2 size, Color c,
+                        eng::Object* parent = nullptr) {
+        eng::Object* o = e.CreateObject(name, parent ? parent : &root.object());
+        auto* s = o->AddComponent<ui::Sprite>();
+        s->SetSpriteName(sprite);
+        s->SetSize(size);
+        s->SetColor(c);
+        o->SetLocalPosition({at.x, at.y, 0});
+        return o;
+    }
+    SDL_Color At(float x, float y) const {
+        return off.Pixel(int(std::lround(375 + x)), int(std::lround(667 - y)));
+    }
+    void Draw() {
+        ASSERT_TRUE(off.ok()) << off.error();
+        off.Draw(e);
+    }
+    Px Background() const {
+        const SDL_Color b = {Uint8(std::lround(render::Renderer::kBackground.r * 255)),
+                             Uint8(std::lround(render::Renderer::kBackground.g * 255)),
+                             Uint8(std::lround(render::Renderer::kBackground.b * 255)), 255};
+        return {b.r, b.g, b.b};
+    }
+};
+
+TEST_F(RendererTest, SpritesAreDrawnInTheirColoursInDepthOrder) {
+    Sprite("red", "square", {-200, 300}, {200, 200}, {1, 0, 0, 1});
+    auto* over = Sprite("blue", "circle", {-150, 300}, {100, 100}, {0, 0, 1, 1});
+    auto* under = Sprite("green", "square", {-100, 300}, {100, 100}, {0, 1, 0, 1});
+    under->GetComponent<ui::Sprite>()->SetDepth(-1);
+    over->GetComponent<ui::Sprite>()->SetDepth(1);
+    Draw();
+    EXPECT_TRUE(Near(At(-250, 250), {255, 0, 0}));
+    EXPECT_TRUE(Near(At(-150, 300), {0, 0, 255}));            // the circle on top
+    EXPECT_TRUE(Near(At(-110, 340), {255, 0, 0}));            // outside the circle, red over green
+    EXPECT_TRUE(Near(At(-70, 300), {0, 255, 0}));             // green shows where red is not
+    EXPECT_TRUE(Near(At(-180 + 29, 330 + 29), {255, 0, 0}));  // the circle's box corner is not painted
+    EXPECT_TRUE(Near(At(200, -200), Background()));
+}
+
+TEST_F(RendererTest, LabelsShowTheirColourCodes) {
+    eng::Object* o = e.CreateObject("label", &root.object());
+    auto* label = o->AddComponent<ui::Label>();
+    label->SetFontSize(120);
+    label->SetText("[00ff00]\xE2\x96\xA0[-][ff0000]\xE2\x96\xA0");  // two black squares
+    label->SetColor({1, 1, 1, 1});
+    o->SetLocalPosition({0, -300, 0});
+    Draw();
+    // Count the pure colours inside each half of the label's rectangle.
+    const Vec2 size = label->printedSize();
+    int green = 0, red = 0;
+    for (int y = int(-300 - size.y / 2); y < int(-300 + size.y / 2); ++y)
+        for (int x = int(-size.x / 2); x < int(size.x / 2); ++x) {
+            const SDL_Color c = At(float(x), float(y));
+            if (Near(c, {0, 255, 0}, 4)) {
+                ++green;
+                EXPECT_LT(x, 0) << "green right of the middle";
+            }
+            if (Near(c, {255, 0, 0}, 4)) {
+                ++red;
+                EXPECT_GT(x, 0) << "red left of the middle";
+            }
+        }
+    EXPECT_GT(green, 1000);
+    EXPECT_GT(red, 1000);
+}
+
+TEST_F(RendererTest, APanelFadesEverythingUnderIt) {
+    Sprite("black", "square", {0, 0}, {400, 400}, {0, 0, 0, 1});
+    eng::Object* panelObject = e.CreateObject("panel", &root.object());
+    auto* panel = panelObject->AddComponent<ui::UIPanel>();
+    panel->SetAlpha(0.5f);
+    Sprite("white", "square", {0, 0}, {200, 200}, {1, 1, 1, 1}, panelObject);
+    auto* inner = Sprite("quarter", "square", {150, 150}, {40, 40}, {1, 1, 1, 0.5f}, panelObject);
+    (void)inner;
+    Draw();
+    EXPECT_TRUE(Near(At(0, 0), {128, 128, 128}, 3));
+    EXPECT_TRUE(Near(At(150, 150), {64, 64, 64}, 3));  // its own alpha times the panel's
+    EXPECT_TRUE(Near(At(-150, -150), {0, 0, 0}, 1));
+}
+
+TEST_F(RendererTest, ACardTurned60DegreesAboutYIsForeshortened) {
+    auto* card = Sprite("card", "square", {0, 0}, {300, 300}, {0, 0, 1, 1});
+    card->SetLocalEuler({0, 60, 0});
+    Draw();
+    // Half as wide (cos 60), give or take the perspective.
+    EXPECT_TRUE(Near(At(0, 0), {0, 0, 255}));
+    EXPECT_TRUE(Near(At(-55, 0), {0, 0, 255}));
+    EXPECT_TRUE(Near(At(55, 0), {0, 0, 255}));
+    EXPECT_TRUE(Near(At(-110, 0), Background()));
+    EXPECT_TRUE(Near(At(110, 0), Background()));
+    EXPECT_TRUE(Near(At(0, 140), {0, 0, 255}));
+    // The edge that turned towards the viewer stands taller than the one that turned away.
+    auto columnHeight = [&](float x) {
+        int n = 0;
+        for (int y = -250; y <= 250; ++y) n += Near(At(x, float(y)), {0, 0, 255}, 40) ? 1 : 0;
+        return n;
+    };
+    const int nearEdge = columnHeight(60), farEdge = columnHeight(-60);
+    EXPECT_GT(nearEdge, farEdge + 10) << nearEdge << " vs " << farEdge;
+    EXPECT_GT(farEdge, 200);
+}
+
+TEST_F(RendererTest, RotationAboutZTurnsCounterClockwise) {
+    auto* bar = Sprite("bar", "square", {0, 0}, {300, 20}, {1, 1, 0, 1});
+    bar->SetLocalEuler({0, 0, 45});
+    Draw();
+    EXPECT_TRUE(Near(At(80, 80), {255, 255, 0}));
+    EXPECT_TRUE(Near(At(-80, -80), {255, 255, 0}));
+    EXPECT_TRUE(Near(At(80, -80), Background()));
+}
+
+TEST_F(RendererTest, FilledSlicedFlippedAndClipped) {
+    auto* fill = Sprite("fill", "square", {-200, 400}, {200, 100}, {1, 0, 0, 1});
+    auto* fs = fill->GetComponent<ui::Sprite>();
+    fs->SetType(ui::Sprite::Type::Filled);
+    fs->SetFillAmount(0.25f);
+    auto* radial = Sprite("radial", "square", {200, 400}, {200, 200}, {0, 1, 0, 1});
+    auto* rs = radial->GetComponent<ui::Sprite>();
+    rs->SetType(ui::Sprite::Type::Filled);
+    rs->SetFillDirection(ui::Sprite::FillDirection::Radial360);
+    rs->SetFillAmount(0.25f);  // from the top, counter-clockwise: the upper-left quarter
+    // A sliced frame keeps its border width at any size; its middle stays empty without fill centre.
+    auto* frame = Sprite("frame", "roundedFrame", {0, 0}, {400, 200}, {1, 1, 1, 1});
+    auto* frs = frame->GetComponent<ui::Sprite>();
+    frs->SetType(ui::Sprite::Type::Sliced);
+    frs->SetFillCenter(false);
+    // A right-pointing arrow flipped horizontally points left.
+    auto* arrow = Sprite("arrow", "arrowRight", {-200, -300}, {200, 200}, {0, 1, 1, 1});
+    arrow->GetComponent<ui::Sprite>()->SetFlip(ui::Sprite::Flip::Horizontal);
+    // A clipping panel hides what lies outside its rectangle.
+    eng::Object* clipObject = e.CreateObject("clip", &root.object());
+    clipObject->SetLocalPosition({200, -300, 0});
+    auto* clip = clipObject->AddComponent<ui::UIPanel>();
+    clip->SetClipping(true);
+    clip->SetClipRect({-50, -50, 100, 100});
+    Sprite("big", "square", {0, 0}, {300, 300}, {1, 0, 1, 1}, clipObject);
+    Draw();
+
+    EXPECT_TRUE(Near(At(-290, 400), {255, 0, 0}));
+    EXPECT_TRUE(Near(At(-240, 400), Background()));
+    EXPECT_TRUE(Near(At(150, 450), {0, 255, 0}));
+    EXPECT_TRUE(Near(At(250, 450), Background()));
+    EXPECT_TRUE(Near(At(150, 350), Background()));
+    // roundedFrame: border 16 units, stroke 8% of 64 = about 5 units, at the edge even when stretched.
+    EXPECT_TRUE(Near(At(-198, 0), {255, 255, 255}, 30));
+    EXPECT_TRUE(Near(At(0, 98), {255, 255, 255}, 30));
+    EXPECT_TRUE(Near(At(0, 0), Background()));
+    EXPECT_TRUE(Near(At(-180, 0), Background()));
+    // The flipped arrow's point is now on the left, its tail on the right.
+    EXPECT_TRUE(Near(At(-200 - 70, -300), {0, 255, 255}));
+    EXPECT_TRUE(Near(At(-200 + 70, -300 + 60), Background()));
+    EXPECT_TRUE(Near(At(-200 - 20, -300 + 40), {0, 255, 255}));
+    EXPECT_TRUE(Near(At(200, -300), {255, 0, 255}));
+    EXPECT_TRUE(Near(At(200 + 45, -300 + 45), {255, 0, 255}));
+    EXPECT_TRUE(Near(At(200 + 60, -300), Background()));
+    EXPECT_TRUE(Near(At(200, -300 - 60), Background()));
+}
+
+TEST_F(RendererTest, TexturesShowTheirUvRectangleAndRepeat) {
+    ui::Recipe stripes;
+    stripes.size = {100, 100};
+    stripes.shapes.push_back(ui::shape::Rect({0, 0, 0.5f, 1}, 0, {1, 0, 0, 1}));
+    stripes.shapes.push_back(ui::shape::Rect({0.5f, 0, 0.5f, 1}, 0, {0, 0, 1, 1}));
+    ui.textures().Add("stripes", stripes);
+    eng::Object* o = e.CreateObject("texture", &root.object());
+    auto* t = o->AddComponent<ui::TextureWidget>();
+    t->SetTexture("stripes");
+    t->SetSize(400, 100);
+    t->SetUVRect({0, 0, 2, 1});  // the image twice across
+    Draw();
+    EXPECT_TRUE(Near(At(-150, 0), {255, 0, 0}));
+    EXPECT_TRUE(Near(At(-50, 0), {0, 0, 255}));
+    EXPECT_TRUE(Near(At(50, 0), {255, 0, 0}));
+    EXPECT_TRUE(Near(At(150, 0), {0, 0, 255}));
+    t->SetUVRect({0.5f, 0, 0.5f, 1});  // the right half only
+    Draw();
+    EXPECT_TRUE(Near(At(-150, 0), {0, 0, 255}));
+    EXPECT_TRUE(Near(At(150, 0), {0, 0, 255}));
+}
+
+TEST_F(RendererTest, TheBannerStripIsReservedAtTheBottom) {
+    auto& advert = e.Emplace<svc::RecordingAdvert>();
+    e.Provide<svc::Advert>(&advert);
+    Sprite("fullscreen", "square", {0, 0}, {750, 1334}, {0, 0.5f, 0, 1});
+    Draw();
+    EXPECT_TRUE(Near(off.Pixel(375, kH - 10), {0, 128, 0}, 2));
+    advert.ShowBanner();
+    Draw();
+    const render::Layout layout = render::Layout::For(kW, kH, true);
+    EXPECT_EQ(layout.strip, 100);
+    EXPECT_FALSE(Near(off.Pixel(20, kH - 50), {0, 128, 0}, 30));
+    EXPECT_TRUE(Near(off.Pixel(20, kH - 50), {226, 226, 222}, 2));
+    // The scene is fitted into what is left, letter-boxed at the sides.
+    EXPECT_TRUE(Near(off.Pixel(375, kH - 110), {0, 128, 0}, 2));
+    EXPECT_TRUE(Near(off.Pixel(5, 600), {0, 0, 0}, 1));
+    EXPECT_EQ(ui.screenHeight(), float(kH - 100));
+}
+
+TEST_F(RendererTest, ScreenshotsAreWrittenAsPng) {
+    Sprite("red", "square", {0, 0}, {100, 100}, {1, 0, 0, 1});
+    const std::string file = (h.dataDir() / "shot.png").string();
+    std::string error;
+    ASSERT_TRUE(render::SaveScreenshot(e, kW, kH, file, error)) << error;
+    SDL_Surface* img = IMG_Load(file.c_str());
+    ASSERT_NE(img, nullptr) << IMG_GetError();
+    EXPECT_EQ(img->w, kW);
+    EXPECT_EQ(img->h, kH);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(img, SDL_PIXELFORMAT_RGBA32, 0);
+    const auto* p = static_cast<const uint8_t*>(rgba->pixels) + 667 * rgba->pitch + 375 * 4;
+    EXPECT_TRUE(Near({p[0], p[1], p[2], p[3]}, {255, 0, 0}));
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(img);
+    EXPECT_FALSE(
+        render::SaveScreenshot(e, kW, kH, (h.dataDir() / "no" / "such" / "dir.png").string(), error));
+    EXPECT_NE(error.find("cannot write"), std::string::npos) << error;
+}
+
+TEST(Raster, ShapesCoverWhatTheyShouldAndHolesClear) {
+    ui::Recipe r;
+    r.shapes.push_back(ui::shape::Ellipse({0, 0, 1, 1}, {1, 1, 1, 1}));
+    r.shapes.push_back(ui::shape::Hole(ui::shape::Ellipse({0.25f, 0.25f, 0.5f, 0.5f})));
+    auto s = render::RasterizeRecipe(r, 64, 64);
+    ASSERT_TRUE(s);
+    auto alpha = [&](int x, int y) {
+        return static_cast<const uint8_t*>(s->pixels)[y * s->pitch + x * 4 + 3];
+    };
+    EXPECT_EQ(alpha(32, 32), 0);   // the hole
+    EXPECT_EQ(alpha(32, 4), 255);  // the ring
+    EXPECT_EQ(alpha(1, 1), 0);     // outside the circle
+    EXPECT_GT(alpha(32, 0), 0);    // anti-aliased edge
+    EXPECT_LT(alpha(32, 0), 255);
+    EXPECT_FALSE(render::RasterizeRecipe(r, 0, 10));
+}
+
+}  // namespace
