@@ -3,6 +3,7 @@
 #include <string>
 
 #include "minigames/numbers/dotcount/MG_countDots.h"
+#include "minigames/numbers/exactchange/MG_ExactChange.h"
 #include "minigames/numbers/tipthescale/MG_tip_the_scale.h"
 
 namespace Quorvel {
@@ -11,6 +12,7 @@ namespace {
 // One row per mini-game, added when the game lands.
 constexpr MiniGameEntry kMiniGames[] = {
     {"dotcount", &Mindolo::MiniGamesCollection::Numbers::BuildCountDotsTemplate},
+    {"exactchange", &Mindolo::MiniGamesCollection::Numbers::BuildExactChangeTemplate},
     {"tipthescale", &Mindolo::MiniGamesCollection::Numbers::BuildTipTheScaleTemplate},
 };
 }  // namespace
