@@ -74,6 +74,9 @@ void GamesController::OnEnable() {
 }
 
 void GamesController::OnDisable() {
+    // Leaving the screen ends the play; nothing of it is judged or filed afterwards.
+    CloseQuery();
+    if (MiniGameController* c = current_.get()) c->EndPlay();
     if (auto* music = soundManager.get()) music->FadeIn();
 }
 

@@ -135,6 +135,7 @@ TEST(ConfigLoader, TestModePicksTheTestAddressAndTheSettingsOverrideTheDefaults)
         f.h.Frames(1);
         ASSERT_EQ(f.h.fakeHttp().requests.size(), 1u);
         EXPECT_EQ(f.h.fakeHttp().requests[0], ConfigLoader::kDefaultConfigTestUrl);
+        EXPECT_EQ(f.h.analytics().initialized, 1);
     }
     {
         LoaderFixture f;

@@ -261,3 +261,18 @@ TEST(Surrender, APlayThatEndsUnderTheOpenDialogClosesItAndItsButtonsDoNothing) {
     EXPECT_EQ(f.screens.pops, 0);
     EXPECT_GT(MiniGames::BestTimeFor(MG_TestGame::kKey, MiniGameDifficulty::Easy), 0);
 }
+
+TEST(Play, LeavingThePlayScreenEndsThePlay) {
+    CoreFixture f;
+    MiniGames::SetIsTutorialCompleted(MG_TestGame::kKey, false);
+    f.StartPractice(MiniGameDifficulty::Easy, false);
+    ASSERT_TRUE(f.AnswerAll(3));
+    f.h.Seconds(1);
+    ASSERT_EQ(f.screens.openQueries(), 1);  // "Tutorial Completed"
+    f.screenObject->SetActive(false);       // the navigator leaves the screen
+    f.screens.Answer(0);
+    f.screenObject->SetActive(true);
+    f.h.Seconds(5);
+    EXPECT_FALSE(f.game()->playRunning());
+    EXPECT_TRUE(f.screens.swaps.empty());
+}
