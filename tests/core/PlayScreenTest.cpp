@@ -254,3 +254,19 @@ TEST(PlayScreen, IsAScreenOfTheNavigatorWithoutNavigationBar) {
     EXPECT_EQ(panel->screenObject(), &f.gc->object());
     EXPECT_NE(panel->panel(), nullptr);
 }
+
+TEST(PlayScreen, TheCountdownNamesThePlayerAndTheMode) {
+    for (const char* name : {"Ann", ""}) {
+        CoreFixture f(true);
+        MiniGames::currentPlayerName = name;
+        MiniGames::SetIsTutorialCompleted(MG_TestGame::kKey, true);
+        MiniGames::currentMgKey = MG_TestGame::kKey;
+        f.gc->RunTavolin(MG_TestGame::kKey, MiniGameDifficulty::Easy);
+        f.h.Frames(2);
+        EXPECT_EQ(TextOf(f.gc->countDownPanel->playerNameLBL), name);
+        EXPECT_EQ(TextOf(f.gc->countDownPanel->modeLBL), "TAVOLIN");
+        Click(f.gc->countDownPanel->goButton.get());
+        f.h.Frames(1);
+        EXPECT_TRUE(f.game()->MG_questionOpen()) << "go hands over at once";
+    }
+}
