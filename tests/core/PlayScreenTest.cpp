@@ -270,3 +270,23 @@ TEST(PlayScreen, TheCountdownNamesThePlayerAndTheMode) {
         EXPECT_TRUE(f.game()->MG_questionOpen()) << "go hands over at once";
     }
 }
+
+TEST(PlayScreen, ThePenaltyLabelNamesTheSecondsOfOneAnswer) {
+    struct Case {
+        int penalty;
+        const char* text;
+    };
+    for (const Case& c :
+         {Case{0, "Penalty: +0 seconds"}, Case{3, "Penalty: +3 seconds"}, Case{-2, "Penalty: +16 seconds"}}) {
+        CoreFixture f(true);
+        MiniGame r = CoreFixture::TestRecord();
+        r.penalty = {c.penalty};
+        f.SetRecord(r);
+        f.StartPractice();
+        ASSERT_TRUE(f.UntilQuestion(0));
+        f.game()->Answer(false);
+        ASSERT_TRUE(f.UntilQuestion(1));
+        EXPECT_EQ(TextOf(f.gc->penaltyWarningLBL), c.text);
+        EXPECT_EQ(f.gc->penaltyCount(), 1);
+    }
+}
