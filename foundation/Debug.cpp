@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/engine/Log.h"
+#include "platform/ui/Label.h"
 
 namespace Pellum {
 
@@ -50,6 +51,20 @@ void SceneLoadQueue::OnFrameEnd(eng::Engine& engine) {
         return;
     }
     engine.LoadScene([level](eng::Engine& e) { e.Instantiate(level, nullptr); });
+}
+
+void SpitLabelsIntoTextFile::Parse() {
+    parsedData = "Localization Data \n";
+    for (auto& root : engine().roots()) {
+        std::vector<ui::Label*> labels;
+        root->GetComponentsInChildren(labels);
+        for (ui::Label* label : labels) {
+            std::string path = label->object().name();
+            for (const eng::Object* o = label->object().parent(); o; o = o->parent())
+                path = o->name() + "." + path;
+            parsedData += path + " : " + label->text() + "\n";
+        }
+    }
 }
 
 namespace {

@@ -65,6 +65,13 @@ class SceneLoadQueue : public eng::System {
     std::optional<std::string> pending_;
 };
 
+// Collects the texts of the labels in the loaded scene's active objects, by object path.
+class SpitLabelsIntoTextFile : public eng::Component {
+  public:
+    std::string parsedData;
+    void Parse();
+};
+
 class DateUtilities {
   public:
     static const std::array<const char*, 12> months;

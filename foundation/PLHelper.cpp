@@ -5,6 +5,9 @@
 #include <cmath>
 
 #include "platform/engine/Log.h"
+#include "platform/ui/Root.h"
+#include "platform/ui/UI.h"
+#include "platform/ui/Widget.h"
 
 namespace Pellum {
 
@@ -70,9 +73,19 @@ eng::Vec3 PLHelper::CumulativeLocalPosition(const eng::Object& transform) {
     return sum;
 }
 
-eng::Rect PLHelper::NormalizePixelsToScreen(eng::Rect rect, float screenWidth, float screenHeight) {
-    return {rect.x / screenWidth, rect.y / screenHeight, rect.width / screenWidth,
-            rect.height / screenHeight};
+eng::Rect PLHelper::NormalizedRect(const ui::Widget& widget) {
+    ui::Camera* camera = ui::UI::Of(widget.engine()).camera();
+    if (!camera) return {};
+    const float h = ui::Root::kHeight;
+    const float w = h * camera->aspect();
+    const eng::Rect local = widget.localRect();
+    const eng::Vec3 p = CumulativeLocalPosition(widget.object()) + eng::Vec3(local.x, local.y, 0);
+    return {p.x / w + 0.5f, p.y / h + 0.5f, widget.width() / w, widget.height() / h};
+}
+
+eng::Rect PLHelper::NormalizePixelsToScreen(eng::Rect rect) {
+    const eng::Vec2 screen = ui::UI::Of(eng::Engine::Current()).screenSize();
+    return {rect.x / screen.x, rect.y / screen.y, rect.width / screen.x, rect.height / screen.y};
 }
 
 std::string PLHelper::DefaultText(double value) {
@@ -119,6 +132,8 @@ eng::Vec3 PLVector3::Clamp(eng::Vec3 inVec, eng::Vec3 minVec, eng::Vec3 maxVec) 
     return {ClampOne(inVec.x, minVec.x, maxVec.x), ClampOne(inVec.y, minVec.y, maxVec.y),
             ClampOne(inVec.z, minVec.z, maxVec.z)};
 }
+
+void PLGraphicsHelper::Bounce(ui::Widget&) {}
 
 }  // namespace Pellum
 

@@ -11,6 +11,10 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Object.h"
 
+namespace ui {
+class Widget;
+}
+
 class PLRoutineHelper : public eng::Component {};
 
 namespace Pellum {
@@ -38,7 +42,10 @@ class PLHelper {
     // The object and its direct children, one level down.
     static void SetLayerRecursively(eng::Object& object, int layer);
     static eng::Vec3 CumulativeLocalPosition(const eng::Object& transform);
-    static eng::Rect NormalizePixelsToScreen(eng::Rect rect, float screenWidth, float screenHeight);
+    // The widget's rectangle as fractions of the screen; empty when no UI camera is current.
+    static eng::Rect NormalizedRect(const ui::Widget& widget);
+    // x and width over the screen width, y and height over its height.
+    static eng::Rect NormalizePixelsToScreen(eng::Rect rect);
     // Two decimals, a tie going to the even hundredth ("1.23").
     static std::string ToTimeString(float t);
     static std::string MSToTimeString(int ms);
@@ -79,6 +86,11 @@ class PLLevelLoadListener : public eng::Component {
 class PLVector3 {
   public:
     static eng::Vec3 Clamp(eng::Vec3 inVec, eng::Vec3 minVec, eng::Vec3 maxVec);
+};
+
+class PLGraphicsHelper {
+  public:
+    static void Bounce(ui::Widget& widget);
 };
 
 class PLWebHelper : public eng::Component {};

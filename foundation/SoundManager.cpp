@@ -4,6 +4,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/services/Audio.h"
+#include "platform/ui/Events.h"
 
 svc::Audio* SoundManager::audio() const {
     svc::Audio* a = engine().Service<svc::Audio>();
@@ -22,6 +23,11 @@ void SoundManager::Start() {
         a->SetMusicMute(music1.channel, true);
     }
     OnSoundToggleClick();
+    eng::Ref<SoundManager> self(this);
+    if (soundToggle)
+        ui::Events::Of(*soundToggle).click.Add([self](eng::Object*) {
+            if (self) self->OnSoundToggleClick();
+        });
 }
 
 void SoundManager::OnSoundToggleClick() {
@@ -29,7 +35,6 @@ void SoundManager::OnSoundToggleClick() {
 }
 
 void SoundManager::OnMusicToggleClick() {
-    if (musicToggleHandlers_ == 0) return;
     // A click overrides a fade in progress.
     StopFade();
     _targetMusicVolume = SettingVolume();
@@ -45,7 +50,12 @@ void SoundManager::StartMusic(int mi) {
     // One track at a time: a fade-out must be able to silence the music.
     if (a && other.channel != chosen.channel) a->StopMusic(other.channel);
     _targetMusicVolume = SettingVolume();
-    ++musicToggleHandlers_;
+    // Each start adds one more handler; they all set the same volume.
+    eng::Ref<SoundManager> self(this);
+    if (musicToggle)
+        ui::Events::Of(*musicToggle).click.Add([self](eng::Object*) {
+            if (self) self->OnMusicToggleClick();
+        });
     if (!a) return;
     a->SetMusicVolume(chosen.channel, _targetMusicVolume);
     a->SetMusicTrack(chosen.channel, chosen.clip);
@@ -64,7 +74,7 @@ void SoundManager::FadeOut() {
 }
 
 void SoundManager::StopFade() {
-    if (_musicVolumeTweener) StopRoutine(_musicVolumeTweener);
+    _musicVolumeTweener.Kill();
     _musicVolumeTweener = {};
 }
 
@@ -75,23 +85,17 @@ void SoundManager::FadeMusicTo(float newVolume) {
     svc::Audio* a = audio();
     if (!a) return;
     const int channel = _currentMusic->channel;
-    _musicVolumeTweener = StartRoutine(VolumeFade(channel, a->musicVolume(channel), newVolume, fadeTime));
-}
-
-eng::Routine SoundManager::VolumeFade(int channel, float from, float to, float duration) {
-    double elapsed = 0;
-    for (;;) {
-        co_await eng::wait::NextFrame{};
-        elapsed += engine().deltaTime();
-        svc::Audio* a = engine().Service<svc::Audio>();
-        if (!a) co_return;
-        if (duration <= 0 || elapsed >= duration) {
-            a->SetMusicVolume(channel, to);
-            co_return;
-        }
-        const float p = static_cast<float>(elapsed / duration);
-        a->SetMusicVolume(channel, from + (to - from) * (1 - (1 - p) * (1 - p)));
-    }
+    eng::Engine* e = &engine();
+    _musicVolumeTweener = tw::To(
+        *e, tw::Target(*this),
+        [e, channel] {
+            svc::Audio* service = e->Service<svc::Audio>();
+            return service ? service->musicVolume(channel) : 0.0f;
+        },
+        [e, channel](float v) {
+            if (svc::Audio* service = e->Service<svc::Audio>()) service->SetMusicVolume(channel, v);
+        },
+        newVolume, fadeTime);
 }
 
 void SoundManager::StopMusic() {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/engine/Object.h"
+#include "platform/tween/Tweens.h"
 
 namespace svc {
 class Audio;
@@ -19,6 +20,9 @@ class SoundManager : public eng::Component {
         std::string clip;
     };
 
+    // The toggles' objects; their click listeners get the handlers.
+    eng::Ref<eng::Object> soundToggle;
+    eng::Ref<eng::Object> musicToggle;
     float musicVolume = 1;
     float fadeTime = 0.2f;
     MusicSource music1{0, "music1"};
@@ -36,7 +40,7 @@ class SoundManager : public eng::Component {
     // The clip on the current source (defaultMusic when empty), from its start.
     void SetMusic(std::string_view toClip = {});
 
-    // What the sound and music toggles run after storing their setting.
+    // What the sound and music toggles' handlers do once the toggle has stored its setting.
     void OnSoundToggleClick();
     void OnMusicToggleClick();
 
@@ -51,13 +55,11 @@ class SoundManager : public eng::Component {
     svc::Audio* audio() const;
     float SettingVolume() const;
     void StopFade();
-    eng::Routine VolumeFade(int channel, float from, float to, float duration);
 
     float _targetMusicVolume = 0;
     MusicSource* _currentMusic = nullptr;
-    eng::RoutineHandle _musicVolumeTweener;
+    tw::Tween _musicVolumeTweener;
     bool fadedOut_ = false;
-    int musicToggleHandlers_ = 0;
 };
 
 namespace Quorvel::Cloud {

@@ -7,6 +7,7 @@
 #include "foundation/PLHelper.h"
 #include "foundation/QuorvelPrefs.h"
 #include "platform/testing/Headless.h"
+#include "platform/ui/Label.h"
 
 namespace {
 
@@ -115,6 +116,18 @@ TEST_F(TimedLoadLevelTest, AnUnknownSceneIsLoggedAndTheSceneStays) {
     h.Frames(2);
     EXPECT_TRUE(h.log().Contains("No scene is registered under \"Nowhere\""));
     EXPECT_NE(e.FindByName("Splash"), nullptr);
+}
+
+TEST_F(DebugTest, SpitLabelsCollectsTheActiveLabelsByPath) {
+    eng::Object* root = e.CreateObject("Root");
+    eng::Object* menu = e.CreateObject("Menu", root);
+    e.CreateObject("Title", menu)->AddComponent<ui::Label>()->SetText("Play");
+    eng::Object* hidden = e.CreateObject("Hidden", root);
+    hidden->AddComponent<ui::Label>()->SetText("secret");
+    hidden->SetActive(false);
+    auto* spit = e.CreateObject("Tool")->AddComponent<SpitLabelsIntoTextFile>();
+    spit->Parse();
+    EXPECT_EQ(spit->parsedData, "Localization Data \nRoot.Menu.Title : Play\n");
 }
 
 TEST(DateUtilitiesTest, GameTimeSharesThePlayTimeForm) {

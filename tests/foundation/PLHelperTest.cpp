@@ -5,6 +5,9 @@
 
 #include "foundation/PLHelper.h"
 #include "platform/testing/Headless.h"
+#include "platform/ui/Root.h"
+#include "platform/ui/UI.h"
+#include "platform/ui/Widget.h"
 
 namespace {
 
@@ -154,6 +157,26 @@ TEST_F(PLHelperTest, LevelLoadListenersRegisterWhileTheyLive) {
     EXPECT_EQ(Pellum::PLLevelLoadListener::listeners().size(), before);
 }
 
+TEST_F(PLHelperTest, NormalizedRectIsAFractionOfTheScreen) {
+    eng::Object* loose = e.CreateObject("Loose");
+    auto* alone = loose->AddComponent<ui::Widget>();
+    EXPECT_EQ(PLHelper::NormalizedRect(*alone), eng::Rect{});  // no UI camera yet
+
+    ui::UI::Of(e).SetScreenSize(750, 1334);
+    ui::Root& root = ui::CreateRoot(e);
+    eng::Object* o = e.CreateObject("Box", &root.object());
+    o->SetLocalPosition({75, 0, 0});
+    auto* widget = o->AddComponent<ui::Widget>();
+    widget->SetSize(150, 667);
+    const eng::Rect r = PLHelper::NormalizedRect(*widget);
+    EXPECT_FLOAT_EQ(r.x, 0.5f);   // (75 - 75) / 750 + 0.5
+    EXPECT_FLOAT_EQ(r.y, 0.25f);  // -333.5 / 1334 + 0.5
+    EXPECT_FLOAT_EQ(r.width, 0.2f);
+    EXPECT_FLOAT_EQ(r.height, 0.5f);
+    Pellum::PLGraphicsHelper::Bounce(*widget);
+    EXPECT_EQ(o->localScale(), eng::Vec3::One());
+}
+
 TEST(PLHelperTextTest, RoundingGoesToEven) {
     struct Case {
         float t;
@@ -193,8 +216,8 @@ TEST_F(PLHelperTest, TransformHelpers) {
     EXPECT_EQ(grandchild->layer(), 0);  // one level only
 
     EXPECT_EQ(Pellum::PLVector3::Clamp({-5, 5, 50}, {0, 0, 0}, {10, 10, 10}), eng::Vec3(0, 5, 10));
-    EXPECT_EQ(PLHelper::NormalizePixelsToScreen({75, 667, 375, 667}, 750, 1334),
-              (eng::Rect{0.1f, 0.5f, 0.5f, 0.5f}));
+    ui::UI::Of(e).SetScreenSize(750, 1334);
+    EXPECT_EQ(PLHelper::NormalizePixelsToScreen({75, 667, 375, 667}), (eng::Rect{0.1f, 0.5f, 0.5f, 0.5f}));
 
     auto* owner = grandchild->AddComponent<Owner>();
     root->AddComponent<Pellum::PLWebHelper>();

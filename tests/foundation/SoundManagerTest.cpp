@@ -2,6 +2,7 @@
 
 #include "foundation/SoundManager.h"
 #include "platform/testing/Headless.h"
+#include "platform/ui/Events.h"
 
 namespace {
 
@@ -12,11 +13,20 @@ class SoundManagerTest : public ::testing::Test {
     Headless h;
     svc::RecordingAudio& audio = h.audio();
     SoundManager* sound = nullptr;
+    eng::Object* soundToggle = h.engine().CreateObject("SoundToggle");
+    eng::Object* musicToggle = h.engine().CreateObject("MusicToggle");
 
     void Make() {
         sound = h.engine().CreateObject("Sound")->AddComponent<SoundManager>();
         sound->musicVolume = 0.8f;
+        sound->soundToggle = soundToggle;
+        sound->musicToggle = musicToggle;
         h.Frames(1);  // the first-frame hook
+    }
+    // The toggle has stored its value by the time its click listeners run.
+    void Click(eng::Object* toggle, const char* key, int stored) {
+        h.prefs().SetInt(key, stored);
+        ui::Events::Of(*toggle).click(toggle);
     }
     const svc::RecordingAudio::Music& m1() const { return audio.music[0]; }
     const svc::RecordingAudio::Music& m2() const { return audio.music[1]; }
@@ -28,9 +38,10 @@ TEST_F(SoundManagerTest, FirstFrameMutesMusicOneAndAppliesTheSoundSetting) {
     EXPECT_TRUE(m1().mute);
     EXPECT_FALSE(m1().playing);
     EXPECT_EQ(audio.listener, 0.0f);
-    h.prefs().SetInt("EnableSound", 1);
-    sound->OnSoundToggleClick();
+    Click(soundToggle, "EnableSound", 1);
     EXPECT_EQ(audio.listener, 1.0f);
+    Click(soundToggle, "EnableSound", 0);
+    EXPECT_EQ(audio.listener, 0.0f);
 }
 
 TEST_F(SoundManagerTest, StartPlaysAtTheMusicVolumeOrSilentByTheSetting) {
@@ -42,18 +53,17 @@ TEST_F(SoundManagerTest, StartPlaysAtTheMusicVolumeOrSilentByTheSetting) {
     EXPECT_EQ(m1().starts, 1);
     EXPECT_EQ(m1().track, "music1");
 
-    h.prefs().SetInt("EnableMusic", 0);
-    sound->OnMusicToggleClick();
+    Click(musicToggle, "EnableMusic", 0);
     EXPECT_EQ(m1().volume, 0.0f);
-    h.prefs().SetInt("EnableMusic", 1);
-    sound->OnMusicToggleClick();
+    Click(musicToggle, "EnableMusic", 1);
     EXPECT_EQ(m1().volume, 0.8f);
     EXPECT_EQ(sound->targetMusicVolume(), 0.8f);
 
     h.prefs().SetInt("EnableMusic", 0);
     sound->StartMusic(1);
     EXPECT_EQ(m1().volume, 0.0f);
-    EXPECT_EQ(m1().starts, 2);  // from its start again
+    EXPECT_EQ(m1().starts, 2);                                 // from its start again
+    EXPECT_EQ(ui::Events::Of(*musicToggle).click.size(), 2u);  // one handler per start
 }
 
 TEST_F(SoundManagerTest, OnlyTheChosenTrackSounds) {
@@ -76,7 +86,7 @@ TEST_F(SoundManagerTest, AStartWhileFadedOutStaysSilentUntilFadeIn) {
     h.Seconds(0.25);
     sound->StartMusic(1);
     EXPECT_EQ(m1().volume, 0.0f);
-    sound->OnMusicToggleClick();
+    Click(musicToggle, "EnableMusic", 1);
     EXPECT_EQ(m1().volume, 0.0f);
     sound->FadeIn();
     h.Seconds(0.25);
@@ -120,7 +130,7 @@ TEST_F(SoundManagerTest, AToggleClickStopsARunningFade) {
     sound->StartMusic(1);
     sound->FadeMusicTo(0.2f);
     h.Frames(3);
-    sound->OnMusicToggleClick();
+    Click(musicToggle, "EnableMusic", 1);
     EXPECT_EQ(m1().volume, 0.8f);
     h.Seconds(0.5);
     EXPECT_EQ(m1().volume, 0.8f);
