@@ -1,5 +1,11 @@
 #include "app/MainScene.h"
 
+#include "app/TestMiniGame.h"
+#include "assets/Assets.h"
+#include "core/ConfigLoader.h"
+#include "core/GameScreens.h"
+#include "minigames/Registry.h"
+
 #include <ctime>
 
 #include "platform/engine/Log.h"
@@ -71,7 +77,14 @@ void InstallServices(eng::Engine& engine, const Options& options, Mode mode, ren
 }
 
 void BuildMainScene(eng::Engine& engine) {
-    ui::CreateRoot(engine, "UI Root");
+    ui::Root& root = ui::CreateRoot(engine, "UI Root");
+    if (!engine.resources().Text("defaultConfig")) quorvel::assets::RegisterBuiltins(engine);
+    if (const auto* options = engine.Service<Options>();
+        options && !options->configUrl.empty() && !engine.Service<ConfigAddresses>())
+        engine.Emplace<ConfigAddresses>(ConfigAddresses{options->configUrl, {}});
+    Quorvel::RegisterMiniGameTemplates(engine);
+    RegisterTestMiniGameIfAsked(engine);
+    BuildGameScreens(&root.object());
 }
 
 }  // namespace app
