@@ -290,3 +290,26 @@ TEST(PlayScreen, ThePenaltyLabelNamesTheSecondsOfOneAnswer) {
         EXPECT_EQ(f.gc->penaltyCount(), 1);
     }
 }
+
+TEST(PlayScreen, ARunAskedForInTheFrameTheScreenFirstShowsStillStarts) {
+    testing_support::Headless h;
+    MiniGames::Reset();
+    h.engine().templates().Register("MiniGames/MG_testgame", [](eng::Object* parent) {
+        eng::Object* o = parent->engine().CreateObject("MG_testgame", parent);
+        o->AddComponent<MG_TestGame>();
+        return o;
+    });
+    std::vector<MiniGame> list{CoreFixture::TestRecord()};
+    MiniGames::LoadList(&list);
+    MiniGames::SetIsTutorialCompleted(MG_TestGame::kKey, true);
+    ui::Root& root = ui::CreateRoot(h.engine());
+    GamesController* gc = BuildGamesController(&root.object());
+    gc->object().SetActive(true);
+    gc->RunPractice(MG_TestGame::kKey, MiniGameDifficulty::Easy);
+    h.Seconds(3.5);
+    auto* game = dynamic_cast<MG_TestGame*>(gc->current_MG_controller());
+    ASSERT_NE(game, nullptr);
+    EXPECT_TRUE(game->object().activeInHierarchy());
+    EXPECT_TRUE(game->MG_questionOpen());
+    MiniGames::Reset();
+}
