@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "minigames/numbers/counting/MG_speedCounting.h"
 #include "minigames/numbers/dotcount/MG_countDots.h"
 #include "minigames/numbers/exactchange/MG_ExactChange.h"
 #include "minigames/numbers/tipthescale/MG_tip_the_scale.h"
@@ -14,6 +15,7 @@ constexpr MiniGameEntry kMiniGames[] = {
     {"dotcount", &Mindolo::MiniGamesCollection::Numbers::BuildCountDotsTemplate},
     {"exactchange", &Mindolo::MiniGamesCollection::Numbers::BuildExactChangeTemplate},
     {"tipthescale", &Mindolo::MiniGamesCollection::Numbers::BuildTipTheScaleTemplate},
+    {"counting", &Mindolo::MiniGamesCollection::Numbers::BuildSpeedCountingTemplate},
 };
 }  // namespace
 
