@@ -5,6 +5,7 @@
 #include "minigames/numbers/counting/MG_speedCounting.h"
 #include "minigames/numbers/dotcount/MG_countDots.h"
 #include "minigames/numbers/exactchange/MG_ExactChange.h"
+#include "minigames/numbers/fibonacci/MG_fibonacci.h"
 #include "minigames/numbers/tipthescale/MG_tip_the_scale.h"
 
 namespace Quorvel {
@@ -14,6 +15,7 @@ namespace {
 constexpr MiniGameEntry kMiniGames[] = {
     {"dotcount", &Mindolo::MiniGamesCollection::Numbers::BuildCountDotsTemplate},
     {"exactchange", &Mindolo::MiniGamesCollection::Numbers::BuildExactChangeTemplate},
+    {"fibonacci", &Mindolo::MiniGamesCollection::Numbers::BuildFibonacciTemplate},
     {"tipthescale", &Mindolo::MiniGamesCollection::Numbers::BuildTipTheScaleTemplate},
     {"counting", &Mindolo::MiniGamesCollection::Numbers::BuildSpeedCountingTemplate},
 };

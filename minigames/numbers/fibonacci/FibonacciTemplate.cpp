@@ -1,0 +1,50 @@
+#include <string>
+
+#include "core/ScreenKit.h"
+#include "minigames/numbers/fibonacci/MG_fibonacci.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Widget.h"
+
+namespace Mindolo::MiniGamesCollection::Numbers {
+
+namespace {
+
+// A label that shows its number, takes taps on a fixed box, and carries its background first.
+ui::Label* AnswerButton(eng::Object* parent, int j, eng::Vec2 pos, eng::Vec2 size, eng::Color color) {
+    ui::Label* label =
+        kit::Label(parent, "answerBT" + std::to_string(j), "0", pos, 56, eng::Color::White(), 3);
+    eng::Object& o = label->object();
+    ui::Sprite* bg = kit::Card(&o, "bg", {0, 0}, size, color, 2);
+    bg->object().SetAsFirstSibling();
+    o.AddComponent<ui::TouchArea>()->SetBox({-size.x / 2, -size.y / 2, size.x, size.y});
+    return label;
+}
+
+}  // namespace
+
+eng::Object* BuildFibonacciTemplate(eng::Object* parent) {
+    const eng::Color ink = kit::Hex(kit::kInk);
+    eng::Object* root = kit::Node(parent, "MG_fibonacci");
+    root->AddComponent<ui::UIPanel>();
+
+    ui::Label* question = kit::Label(root, "questionLBL", "0 + 1 = ?", {0, 410}, 64, ink);
+    eng::Object* spiral = kit::Node(root, "spiral", {0, -10});
+    ui::Label* element = kit::Label(spiral, "fibTemplateLBL", "1\n", {0, 0}, 96, kit::Hex(kit::kBlue));
+    element->SetAlpha(0);
+    ui::Label* series = kit::Label(root, "fibSeriesLBL", "Fibonacci Series: ", {0, -270}, 32, ink);
+    series->SetOverflow(ui::Label::Overflow::ResizeHeight);
+    series->SetSize(680, 40);
+    series->SetAlignment(ui::Label::Alignment::Center);
+
+    auto* game = root->AddComponent<MG_fibonacci>();
+    game->buttonColor = kit::Hex(kit::kBlue);
+    for (int j = 0; j < MG_fibonacci::kAnswers; ++j)
+        game->answerButtons[j] =
+            AnswerButton(root, j, {-255.0f + 170.0f * j, -410}, {150, 110}, game->buttonColor);
+    game->questionLBL = question;
+    game->fibTemplateLBL = element;
+    game->fibSeriesLBL = series;
+    return root;
+}
+
+}  // namespace Mindolo::MiniGamesCollection::Numbers

@@ -1,0 +1,177 @@
+#include "minigames/numbers/fibonacci/MG_fibonacci.h"
+
+#include "core/GamesController.h"
+#include "foundation/QuorvelPrefs.h"
+#include "platform/engine/Engine.h"
+#include "platform/tween/Transform.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Events.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Widget.h"
+
+namespace Mindolo::MiniGamesCollection::Numbers {
+
+namespace {
+
+tw::Tween FadeAlpha(ui::Widget& w, float to, float duration, float delay = 0) {
+    eng::Ref<ui::Widget> ref(&w);
+    return tw::To(
+               w.engine(), w.object(), [ref] { return ref ? ref->alpha() : 0.0f; },
+               [ref](float a) {
+                   if (ref) ref->SetAlpha(a);
+               },
+               to, duration)
+        .SetDelay(delay)
+        .SetEase(tw::Ease::Linear);
+}
+
+// Moves obj under parent where it stands on screen: position, turn about the screen normal and
+// a uniform scale, all that the spiral uses.
+void ReparentKeepingWorld(eng::Object& obj, eng::Object& parent) {
+    const eng::Vec3 scale = obj.lossyScale(), euler = obj.euler();
+    obj.SetParent(&parent, true);
+    const eng::Vec3 ps = parent.lossyScale(), pe = parent.euler();
+    auto div = [](float a, float b) { return b != 0 ? a / b : a; };
+    obj.SetLocalScale({div(scale.x, ps.x), div(scale.y, ps.y), div(scale.z, ps.z)});
+    obj.SetLocalEuler(euler - pe);
+}
+
+}  // namespace
+
+MiniGame MG_fibonacci::MG_basicConfig() {
+    MiniGame record;
+    record.title = "Fibonacci";
+    record.key = std::string(FibonacciModel::kKey);
+    record.powerups = "f";
+    record.timer = {-1, 8, 6, 5};
+    record.penalty = {-1};
+    record.questions = {4, 10};
+    record.z = {8, 10, 11, 12};
+    return record;
+}
+
+void MG_fibonacci::Awake() {
+    MiniGameController::Awake();
+    eng::Ref<MG_fibonacci> self(this);
+    for (int j = 0; j < kAnswers; ++j)
+        if (ui::Label* button = answerButtons[j].get())
+            ui::Events::Of(button->object()).click.Add([self, j](eng::Object*) {
+                if (self) self->AnswerClicked(j);
+            });
+}
+
+eng::Object* MG_fibonacci::ButtonBackground(int j) const {
+    ui::Label* button = answerButtons[j].get();
+    return button && button->object().childCount() > 0 ? button->object().child(0) : nullptr;
+}
+
+void MG_fibonacci::MG_initGame() {
+    for (auto& button : answerButtons)
+        if (button) button->object().SetActive(false);
+    MG_correctAnswerDelay = FibonacciModel::kCorrectAnswerDelay;
+    MG_tutorialText(FibonacciModel::kTutorialText);
+    MG_numberOfQuestions = FibonacciModel::QuestionsFromCatalogue(MG_numberOfQuestions);
+    model_.StartRun();
+    DestroySpiral();
+    if (ui::Label* t = fibTemplateLBL.get()) t->SetAlpha(0);
+    if (ui::Label* series = fibSeriesLBL.get()) series->SetText(model_.SeriesText());
+}
+
+void MG_fibonacci::DestroySpiral() {
+    // The older elements go with the spiral, as its children.
+    for (auto* element : {fibSpiral.get(), newFibElement.get()})
+        if (element) engine().Destroy(&element->object());
+    fibSpiral.reset();
+    newFibElement.reset();
+}
+
+void MG_fibonacci::MG_prepareQuestion(int) {
+    userAnswerButtonIndex = -1;
+    const FibonacciModel::Question& q = model_.Prepare(engine().random());
+    generateNextFibElement(q);
+    answers = q.answers;
+    for (int j = 0; j < kAnswers; ++j) {
+        ui::Label* button = answerButtons[j].get();
+        if (!button) continue;
+        eng::Object& o = button->object();
+        tw::Kill(engine(), tw::Target(o));
+        button->SetText(std::to_string(answers[j]));
+        if (auto* bg = ButtonBackground(j))
+            if (auto* w = bg->GetComponent<ui::Widget>()) w->SetColor(buttonColor);
+        if (auto* area = o.GetComponent<ui::TouchArea>()) area->SetEnabled(true);
+        button->SetAlpha(0);
+        o.SetActive(true);
+        FadeAlpha(*button, 1, FibonacciModel::kButtonFadeSeconds);
+    }
+}
+
+void MG_fibonacci::generateNextFibElement(const FibonacciModel::Question& q) {
+    ui::Label* question = questionLBL.get();
+    if (question) question->SetText(q.text);
+    // A time-out asks the same sum again over the same spiral.
+    if (!q.addsElement) return;
+    if (q.first) DestroySpiral();
+    ui::Label* templ = fibTemplateLBL.get();
+    if (!templ) return;
+    eng::Object* parent = templ->object().parent();
+
+    // An answer inside the nesting's second finishes it first, so every element ends where it belongs.
+    if (question) tw::Kill(engine(), tw::Target(question->object()), true);
+    for (auto* element : {fibSpiral.get(), newFibElement.get()})
+        if (element) tw::Kill(engine(), tw::Target(element->object()), true);
+    if (fibSpiral && newFibElement) ReparentKeepingWorld(fibSpiral->object(), newFibElement->object());
+
+    fibSpiral = newFibElement;
+    eng::Object* copy = templ->object().Clone(parent);
+    copy->SetName("fibElement");
+    copy->SetLocalScale(eng::Vec3::One());
+    copy->SetLocalPosition(templ->object().localPosition());
+    auto* element = copy->GetComponent<ui::Label>();
+    newFibElement = element;
+    if (!element) return;
+    element->SetText(q.elementText);
+    element->SetAlpha(0);
+
+    ui::Label* spiral = fibSpiral.get();
+    if (!spiral) {
+        FadeAlpha(*element, 1, kNestSeconds);
+        return;
+    }
+    if (question) question->SetAlpha(0);
+    eng::Object& s = spiral->object();
+    const float l = q.spiralScale;
+    tw::LocalMove(s, {0, kSpiralRise, 0}, kNestSeconds);
+    tw::Scale(s, eng::Vec3{l, l, l}, kNestSeconds);
+    tw::Rotate(s, {0, 0, kSpiralTurn}, kNestSeconds);
+    FadeAlpha(*element, 1, kNestSeconds, kNestSeconds);
+    if (question) FadeAlpha(*question, 1, kNestSeconds, kNestSeconds);
+}
+
+void MG_fibonacci::AnswerClicked(int j) {
+    // Taps between questions, after a time-out or after the first answer belong to no question.
+    if (!MG_questionOpen() || !model_.Tap(j)) return;
+    if (GamesController* gc = MG_gamesController.get()) gc->PlaySound(gc->bubbleSound);
+    userAnswerButtonIndex = j;
+    MG_waitForAnswer = false;
+}
+
+bool MG_fibonacci::MG_processAnswer() {
+    const FibonacciModel::Judgement j = model_.Judge();
+    for (int i = 0; i < kAnswers; ++i) {
+        ui::Label* button = answerButtons[i].get();
+        if (!button) continue;
+        if (auto* area = button->object().GetComponent<ui::TouchArea>()) area->SetEnabled(false);
+        auto* bg = ButtonBackground(i);
+        auto* w = bg ? bg->GetComponent<ui::Widget>() : nullptr;
+        if (!w) continue;
+        if (i == j.greenButton)
+            w->SetColor(QuorvelPrefs::colorGreen());
+        else if (i == j.redButton)
+            w->SetColor(QuorvelPrefs::colorRed());
+    }
+    if (j.advanced)
+        if (ui::Label* series = fibSeriesLBL.get()) series->SetText(model_.SeriesText());
+    return j.right;
+}
+
+}  // namespace Mindolo::MiniGamesCollection::Numbers
