@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "minigames/numbers/buysell/MG_buySell.h"
 #include "minigames/numbers/counting/MG_speedCounting.h"
 #include "minigames/numbers/dotcount/MG_countDots.h"
 #include "minigames/numbers/exactchange/MG_ExactChange.h"
@@ -18,6 +19,7 @@ constexpr MiniGameEntry kMiniGames[] = {
     {"fibonacci", &Mindolo::MiniGamesCollection::Numbers::BuildFibonacciTemplate},
     {"tipthescale", &Mindolo::MiniGamesCollection::Numbers::BuildTipTheScaleTemplate},
     {"counting", &Mindolo::MiniGamesCollection::Numbers::BuildSpeedCountingTemplate},
+    {"buysell", &Mindolo::MiniGamesCollection::MG_buySell::BuildBuySellTemplate},
 };
 }  // namespace
 

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "minigames/numbers/buysell/MG_buySell.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+#include "tests/minigames/numbers/dotcount/PlayFixture.h"
+
+using Mindolo::MiniGamesCollection::MG_buySell::BuildBuySellTemplate;
+using Mindolo::MiniGamesCollection::MG_buySell::BuySellModel;
+using Mindolo::MiniGamesCollection::MG_buySell::MG_buySell;
+using Mindolo::MiniGamesCollection::MG_buySell::SegmentStatus;
+using Status = MiniGameController::QuestionStatus;
+
+namespace {
+
+class BuySellPlay : public ::testing::Test {
+  protected:
+    BuySellPlay() : f("buysell", &BuildBuySellTemplate, MG_buySell().MG_basicConfig()) {}
+
+    MG_buySell* game() { return f.game<MG_buySell>(); }
+    const BuySellModel& model() { return game()->model(); }
+    bool HandShown() { return f.gc->tutorialHand && f.gc->tutorialHand->activeSelf(); }
+    int Count(const std::string& clip) {
+        const auto& s = f.h.audio().oneShots;
+        return static_cast<int>(std::count(s.begin(), s.end(), clip));
+    }
+    void WithRecord(std::vector<int> x, std::vector<int> timer = {-1, 300}) {
+        MiniGame record = MG_buySell().MG_basicConfig();
+        record.x = std::move(x);
+        record.timer = std::move(timer);
+        f.SetRecord(record);
+    }
+
+    numbers_test::PlayFixture f;
+};
+
+TEST_F(BuySellPlay, ABuyAndASellBeforeTheNextTickKeepTheMoney) {
+    f.StartPractice(MiniGameDifficulty::Easy);
+    ASSERT_TRUE(f.UntilQuestion(0, 10));
+    f.Seconds(0.5);
+    const int64_t start = model().cashCents();
+    ASSERT_EQ(start, 100000 * 100LL);
+    // Press Buy and Sell within one 0.2 s tick.
+    const float price = model().stockPrice();
+    ASSERT_TRUE(f.Tap(game()->buyBT.get()));
+    ASSERT_TRUE(f.Tap(game()->sellBT.get()));
+    ASSERT_EQ(model().stockPrice(), price) << "a tick came between the taps";
+    EXPECT_EQ(model().stockQuantity(), 0);
+    EXPECT_NEAR(static_cast<double>(model().cashCents()), static_cast<double>(start), 1);
+    EXPECT_EQ(Count("correct"), 2);
+    // The sale shows at once: texts, and the trade's column moved one place left.
+    EXPECT_EQ(game()->cashLBL->text(), "Cash\n" + BuySellModel::FormatCents(model().cashCents(), 0));
+    EXPECT_EQ(game()->stockGraphSegments[1]->status(), SegmentStatus::sell);
+    EXPECT_TRUE(game()->stockGraphSegments[1]->valueLBL->object().activeSelf());
+    EXPECT_EQ(game()->stockGraphSegments[0]->status(), SegmentStatus::current);
+}
+
+TEST_F(BuySellPlay, ImpossibleTradesBuzzAndShakeWithoutPenalty) {
+    f.StartPractice(MiniGameDifficulty::Easy);
+    ASSERT_TRUE(f.UntilQuestion(0, 10));
+    f.Seconds(0.5);
+    ASSERT_TRUE(f.Tap(game()->sellBT.get()));
+    EXPECT_EQ(Count("mistake"), 1);
+    EXPECT_EQ(game()->totalPenaltySeconds, 0);
+    EXPECT_TRUE(f.QuestionOpen());
+    ASSERT_TRUE(f.Tap(game()->buyBT.get()));
+    f.Seconds(0.3);
+    ASSERT_TRUE(f.Tap(game()->buyBT.get()));
+    EXPECT_EQ(Count("mistake"), 2);
+    EXPECT_GT(model().stockQuantity(), 0);
+    // The bar has slid into the shares column in the buy colour.
+    f.Seconds(0.3);
+    EXPECT_FLOAT_EQ(game()->cashMeterSPT->object().localPosition().x, 340);
+    EXPECT_EQ(game()->cashMeterSPT->color(), game()->buyColor);
+}
+
+TEST_F(BuySellPlay, StartCashAboveTheGoalWinsAtTheFirstTickAndLaterTradesAreDropped) {
+    WithRecord({2000000});
+    f.StartPractice(MiniGameDifficulty::Easy);
+    ASSERT_TRUE(f.Until(
+        [&] {
+            return game() && game()->questionStatus().size() == 1 &&
+                   game()->questionStatus()[0] == Status::correctAnswer;
+        },
+        10));
+    EXPECT_EQ(Count("chime"), 1);
+    const int64_t cash = model().cashCents();
+    f.Tap(game()->buyBT.get());
+    EXPECT_EQ(model().cashCents(), cash);
+    EXPECT_EQ(model().stockQuantity(), 0);
+    ASSERT_TRUE(f.Until([&] { return f.Filed(); }, 5));
+    ASSERT_EQ(f.results.size(), 1u);
+}
+
+TEST_F(BuySellPlay, ATimeOutEndsThePlayWithoutPenaltyAndTradesAfterItAreDropped) {
+    WithRecord({100000}, {-1, 5});
+    f.StartPractice(MiniGameDifficulty::Easy);
+    ASSERT_TRUE(f.UntilQuestion(0, 10));
+    ASSERT_TRUE(f.UntilJudged(6));
+    EXPECT_EQ(game()->questionStatus()[0], Status::outOfTime);
+    const float price = model().stockPrice();
+    f.Tap(game()->buyBT.get());
+    EXPECT_EQ(model().stockQuantity(), 0);
+    f.Seconds(0.5);
+    EXPECT_EQ(model().stockPrice(), price) << "the price routine ended with the question";
+    ASSERT_TRUE(f.Until([&] { return f.Filed(); }, 5));
+    EXPECT_EQ(game()->totalPenaltySeconds, 0);
+    EXPECT_NEAR(game()->msTaken, 5000, 200);
+}
+
+TEST_F(BuySellPlay, TutorialAlertsFreezesThePriceUnderTheHandAndEndsAtTheGoal) {
+    f.StartTutorial();
+    ASSERT_TRUE(f.UntilQuestion(0, 2));
+    // Too expensive: the first price of a tutorial is about 55 + 40 cos 0.1.
+    ASSERT_GT(model().stockPrice(), 50);
+    ASSERT_TRUE(f.Tap(game()->buyBT.get()));
+    ASSERT_EQ(f.alerts.size(), 1u);
+    EXPECT_EQ(f.alerts[0], "Wait!\nStock is too expensive now!");
+    EXPECT_GT(model().cashCents(), 0);
+
+    int trades = 0;
+    while (!f.Filed() && trades < 12) {
+        ASSERT_TRUE(f.Until([&] { return HandShown() || f.Filed(); }, 30)) << "trade " << trades;
+        if (f.Filed()) break;
+        const float frozen = model().stockPrice();
+        f.Seconds(1);
+        EXPECT_EQ(model().stockPrice(), frozen);
+        EXPECT_TRUE(HandShown());
+        const bool buying = model().cashCents() > 0;
+        ASSERT_TRUE(f.Tap(buying ? game()->buyBT.get() : game()->sellBT.get()));
+        EXPECT_EQ(model().cashCents() > 0, !buying);
+        ++trades;
+        f.Seconds(0.5);
+        if (f.QuestionOpen()) {
+            EXPECT_NE(model().stockPrice(), frozen);
+        }
+    }
+    ASSERT_TRUE(f.Until([&] { return f.Filed(); }, 10));
+    ASSERT_EQ(f.results.size(), 1u);
+    EXPECT_EQ(f.results[0], ResultMode::Tutorial);
+    EXPECT_GE(trades, 4);
+    EXPECT_EQ(f.alerts.size(), 1u);
+}
+
+TEST_F(BuySellPlay, HotSeatTurnIsFiled) {
+    WithRecord({2000000});
+    f.StartTavolin(MiniGameDifficulty::Medium);
+    ASSERT_TRUE(f.Until([&] { return f.Filed(); }, 15));
+    ASSERT_EQ(f.turns.size(), 1u);
+    EXPECT_GE(f.turns[0], 0);
+    EXPECT_LT(f.turns[0], 1000);
+}
+
+}  // namespace
