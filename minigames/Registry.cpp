@@ -7,6 +7,7 @@
 #include "minigames/numbers/dotcount/MG_countDots.h"
 #include "minigames/numbers/exactchange/MG_ExactChange.h"
 #include "minigames/numbers/fibonacci/MG_fibonacci.h"
+#include "minigames/numbers/puzzle3x3/Puzzle3x3Template.h"
 #include "minigames/numbers/tipthescale/MG_tip_the_scale.h"
 
 namespace Quorvel {
@@ -17,6 +18,7 @@ constexpr MiniGameEntry kMiniGames[] = {
     {"dotcount", &Mindolo::MiniGamesCollection::Numbers::BuildCountDotsTemplate},
     {"exactchange", &Mindolo::MiniGamesCollection::Numbers::BuildExactChangeTemplate},
     {"fibonacci", &Mindolo::MiniGamesCollection::Numbers::BuildFibonacciTemplate},
+    {"puzzle3x3", &BuildPuzzle3x3Template},
     {"tipthescale", &Mindolo::MiniGamesCollection::Numbers::BuildTipTheScaleTemplate},
     {"counting", &Mindolo::MiniGamesCollection::Numbers::BuildSpeedCountingTemplate},
     {"buysell", &Mindolo::MiniGamesCollection::MG_buySell::BuildBuySellTemplate},
