@@ -2,9 +2,11 @@
 
 #include "core/MiniGames.h"
 #include "core/PlayScreenVisuals.h"
+#include "foundation/PLGUIHelper.h"
 #include "platform/engine/Engine.h"
 #include "platform/services/Audio.h"
 #include "platform/ui/Events.h"
+#include "platform/ui/Widget.h"
 
 void CoundDownPanel::OnEnable() {
     visuals::SetText(playerNameLBL.get(), MiniGames::currentPlayerName);
@@ -22,17 +24,20 @@ bool CoundDownPanel::counting() const {
     return engine().IsRunning(count_);
 }
 
-void CoundDownPanel::Stop() {
+void CoundDownPanel::StopCountAndFade() {
     StopRoutine(count_);
-    StopRoutine(fade_);
-    count_ = fade_ = {};
+    count_ = {};
+    if (auto* panel = object().GetComponent<ui::UIPanel>()) Pellum::PLGUIHelper::StopFade(*panel);
+}
+
+void CoundDownPanel::Stop() {
+    StopCountAndFade();
     object().SetActive(false);
 }
 
 void CoundDownPanel::startAnimation(std::function<void()> completionHandler) {
-    StopRoutine(count_);
-    StopRoutine(fade_);
-    fade_ = {};
+    // A count or fade still running would start a second loop or hide this one.
+    StopCountAndFade();
     object().SetActive(true);
     visuals::SetAlpha(&object(), 1);
     count_ = StartRoutine(CountRoutine(std::move(completionHandler)));
@@ -54,21 +59,10 @@ eng::Routine CoundDownPanel::CountRoutine(std::function<void()> completionHandle
         while (engine().wallNow() < due && !goClicked) co_await eng::wait::NextFrame{};
     }
     count_ = {};
-    fade_ = StartRoutine(FadeOutRoutine(0.25f));
+    // The fade goes first, so that a new count asked for by the completion can stop it.
+    if (object().GetComponent<ui::UIPanel>())
+        Pellum::PLGUIHelper::FadeOutPanel(object());
+    else
+        object().SetActive(false);
     if (completionHandler) completionHandler();
-}
-
-eng::Routine CoundDownPanel::FadeOutRoutine(float duration) {
-    const float from = visuals::Alpha(&object());
-    float t = 0;
-    co_await eng::wait::NextFrame{};
-    for (;;) {
-        t += engine().deltaTime() / duration;
-        if (t >= 1) break;
-        visuals::SetAlpha(&object(), from * (1 - t));
-        co_await eng::wait::NextFrame{};
-    }
-    visuals::SetAlpha(&object(), 0);
-    fade_ = {};
-    object().SetActive(false);
 }

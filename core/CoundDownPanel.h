@@ -31,8 +31,7 @@ class CoundDownPanel : public eng::Component {
 
   private:
     eng::Routine CountRoutine(std::function<void()> completionHandler);
-    eng::Routine FadeOutRoutine(float duration);
+    void StopCountAndFade();
 
     eng::RoutineHandle count_;
-    eng::RoutineHandle fade_;
 };

@@ -6,6 +6,7 @@
 #include "core/PlayScreenVisuals.h"
 #include "core/ScreenHooks.h"
 #include "foundation/Analytics.h"
+#include "foundation/PLGUIHelper.h"
 #include "foundation/QuorvelPrefs.h"
 #include "foundation/SoundManager.h"
 #include "platform/engine/Engine.h"
@@ -20,8 +21,14 @@ using Quorvel::Cloud::Analytics;
 namespace {
 
 void FadeDialog(eng::Object& dialog, bool in) {
-    dialog.SetActive(in);
-    visuals::SetAlpha(&dialog, 1);
+    if (!dialog.GetComponent<ui::UIPanel>()) {
+        dialog.SetActive(in);
+        return;
+    }
+    if (in)
+        Pellum::PLGUIHelper::FadeInPanel(dialog);
+    else
+        Pellum::PLGUIHelper::FadeOutPanel(dialog);
 }
 
 std::string DifficultyText() {
@@ -309,12 +316,14 @@ void GamesController::ShowTutorialCompleted(std::function<void()> onPlay) {
 
 bool GamesController::surrenderDialogOpen() const {
     eng::Object* dialog = surrenderPopup.root.get();
-    return dialog && dialog->activeSelf();
+    return dialogOpen_ && dialog && dialog->activeSelf();
 }
 
 void GamesController::CloseSurrenderDialog() {
     eng::Object* dialog = surrenderPopup.root.get();
-    if (dialog && dialog->activeSelf()) FadeDialog(*dialog, false);
+    const bool open = dialogOpen_;
+    dialogOpen_ = false;
+    if (dialog && open) FadeDialog(*dialog, false);
 }
 
 void GamesController::CloseQuery() {
@@ -326,7 +335,10 @@ void GamesController::CloseQuery() {
 void GamesController::SurrenderRequest() {
     MiniGameController* c = current_.get();
     if (!c || c->MG_mode != MiniGameModes::Tavolin) {
-        if (eng::Object* dialog = surrenderPopup.root.get()) FadeDialog(*dialog, true);
+        if (eng::Object* dialog = surrenderPopup.root.get()) {
+            dialogOpen_ = true;
+            FadeDialog(*dialog, true);
+        }
         return;
     }
     eng::Ref<GamesController> self(this);

@@ -129,4 +129,5 @@ class GamesController : public Panel {
     std::function<void()> afterTutorialAction_;
     std::string surrenderTitle_;
     std::function<void()> closeQuery_;
+    bool dialogOpen_ = false;
 };

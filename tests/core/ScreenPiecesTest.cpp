@@ -7,6 +7,7 @@
 #include "core/MiniGames.h"
 #include "core/TutorialHand.h"
 #include "platform/testing/Headless.h"
+#include "platform/ui/Widget.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ struct CountdownFixture {
     CountdownFixture() {
         eng::Object* o = h.engine().CreateObject("countDownPanel");
         o->SetActive(false);
+        o->AddComponent<ui::UIPanel>();
         panel = o->AddComponent<CoundDownPanel>();
     }
     void Start() {
@@ -36,6 +38,7 @@ TEST(Countdown, ThreeWallClockSecondsThenHandsOverAndFadesOut) {
     f.h.Frames(1);
     EXPECT_EQ(f.completions, 1);
     EXPECT_EQ(f.h.audio().oneShots.size(), 3u);
+    EXPECT_TRUE(f.panel->object().activeSelf()) << "the play starts while the panel fades out";
     f.h.Seconds(0.3);
     EXPECT_FALSE(f.panel->object().activeSelf());
 }
