@@ -320,7 +320,7 @@ Routine::Awaiter Routine::promise_type::await_transform(wait::RealSeconds w) {
     return {false};
 }
 
-Routine::Awaiter Routine::promise_type::await_transform(wait::Until w) {
+Routine::Awaiter Routine::promise_type::await_transform(wait::Until&& w) {
     wait = {WaitKind::Until, engine->frame_, 0, 0, std::move(w.condition), 0};
     return {false};
 }

@@ -32,9 +32,25 @@ struct RealSeconds {
     double seconds;
 };
 // Resume on the first later frame at which the condition holds (checked once per frame).
+// GCC 12 destroys a lambda temporary written inside a co_await operand twice, so a condition
+// written there may capture only pointers and plain values. A condition that owns something
+// is built first, outside the co_await: `auto until = eng::wait::Holding(f); co_await std::move(until);`.
 struct Until {
+    struct HoldingTag {};
+    template <class F, class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, Until>>>
+    explicit Until(F&& f) : condition(std::forward<F>(f)) {
+        static_assert(std::is_trivially_destructible_v<std::decay_t<F>>,
+                      "a wait::Until condition may capture only pointers and plain values; build an owning "
+                      "one outside the co_await with eng::wait::Holding(f)");
+    }
+    template <class F>
+    Until(HoldingTag, F&& f) : condition(std::forward<F>(f)) {}
     std::function<bool()> condition;
 };
+template <class F>
+Until Holding(F&& f) {
+    return Until(Until::HoldingTag{}, std::forward<F>(f));
+}
 // Resume once the routine behind the handle has finished or was stopped.
 struct Routine {
     RoutineHandle handle;
@@ -77,7 +93,7 @@ class Routine {
         Awaiter await_transform(wait::NextFrame);
         Awaiter await_transform(wait::Seconds w);
         Awaiter await_transform(wait::RealSeconds w);
-        Awaiter await_transform(wait::Until w);
+        Awaiter await_transform(wait::Until&& w);
         Awaiter await_transform(wait::Routine w);
         // Starts the sub-routine on the same owner and waits for it to finish.
         Awaiter await_transform(Routine&& sub);

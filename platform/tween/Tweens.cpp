@@ -844,7 +844,7 @@ Tween DelayedCall(eng::Engine& engine, float delay, std::function<void()> callba
 }
 
 eng::wait::Until WaitFor(Tween tween) {
-    return eng::wait::Until{[tween] { return !tween.IsActive(); }};
+    return eng::wait::Holding([tween] { return !tween.IsActive(); });
 }
 
 // Offsets for punch and shake.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "platform/engine/Engine.h"
@@ -153,6 +154,29 @@ TEST_F(RoutineTest, UntilAndRealTimeWaits) {
     flag = true;
     h.Frames(1);
     EXPECT_EQ(at, 6u);
+}
+
+}  // namespace
+
+namespace {
+
+eng::Routine UntilOwning(std::shared_ptr<int> value, int* done) {
+    auto until = eng::wait::Holding([value] { return *value > 0; });
+    co_await std::move(until);
+    *done = 1;
+}
+
+TEST(RoutineOwningWait, AConditionThatOwnsItsCaptureIsReleasedOnce) {
+    Headless h;
+    auto* host = h.engine().CreateObject("h")->AddComponent<Host>();
+    auto value = std::make_shared<int>(0);
+    int done = 0;
+    host->StartRoutine(UntilOwning(value, &done));
+    h.Frames(2);
+    *value = 1;
+    h.Frames(2);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(value.use_count(), 1);
 }
 
 }  // namespace
