@@ -8,6 +8,7 @@
 #include "minigames/numbers/exactchange/MG_ExactChange.h"
 #include "minigames/numbers/fibonacci/MG_fibonacci.h"
 #include "minigames/numbers/puzzle3x3/Puzzle3x3Template.h"
+#include "minigames/numbers/riddle1/MG_riddle.h"
 #include "minigames/numbers/tipthescale/MG_tip_the_scale.h"
 
 namespace Quorvel {
@@ -19,6 +20,7 @@ constexpr MiniGameEntry kMiniGames[] = {
     {"exactchange", &Mindolo::MiniGamesCollection::Numbers::BuildExactChangeTemplate},
     {"fibonacci", &Mindolo::MiniGamesCollection::Numbers::BuildFibonacciTemplate},
     {"puzzle3x3", &BuildPuzzle3x3Template},
+    {"riddle1", &Mindolo::MiniGamesCollection::Numbers::BuildRiddleTemplate},
     {"tipthescale", &Mindolo::MiniGamesCollection::Numbers::BuildTipTheScaleTemplate},
     {"counting", &Mindolo::MiniGamesCollection::Numbers::BuildSpeedCountingTemplate},
     {"buysell", &Mindolo::MiniGamesCollection::MG_buySell::BuildBuySellTemplate},
