@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "minigames/numbers/additionaddiction/MG_additionAddiction.h"
 #include "minigames/numbers/buysell/MG_buySell.h"
 #include "minigames/numbers/counting/MG_speedCounting.h"
 #include "minigames/numbers/dotcount/MG_countDots.h"
@@ -24,6 +25,7 @@ constexpr MiniGameEntry kMiniGames[] = {
     {"tipthescale", &Mindolo::MiniGamesCollection::Numbers::BuildTipTheScaleTemplate},
     {"counting", &Mindolo::MiniGamesCollection::Numbers::BuildSpeedCountingTemplate},
     {"buysell", &Mindolo::MiniGamesCollection::MG_buySell::BuildBuySellTemplate},
+    {"additionaddiction", &Mindolo::MiniGamesCollection::AdditionAddiction::BuildAdditionAddictionTemplate},
 };
 }  // namespace
 
