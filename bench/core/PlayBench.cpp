@@ -12,7 +12,7 @@ void RunToFirstQuestion(benchmark::State& state) {
     int64_t frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto f = std::make_unique<core_test::CoreFixture>();
+        auto f = std::make_unique<core_test::CoreFixture>(state.range(0) != 0);
         const uint64_t start = f->h.engine().frameCount();
         state.ResumeTiming();
         f->StartPractice();
@@ -24,13 +24,14 @@ void RunToFirstQuestion(benchmark::State& state) {
     }
     state.counters["frames/s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
 }
-BENCHMARK(RunToFirstQuestion)->Unit(benchmark::kMillisecond);
+// Argument 1: the laid-out play screen with its widgets and tweens; 0: bare objects.
+BENCHMARK(RunToFirstQuestion)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void FullPlayOf12Questions(benchmark::State& state) {
     int64_t frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto f = std::make_unique<core_test::CoreFixture>();
+        auto f = std::make_unique<core_test::CoreFixture>(state.range(0) != 0);
         const uint64_t start = f->h.engine().frameCount();
         state.ResumeTiming();
         f->StartPractice();
@@ -51,6 +52,6 @@ void FullPlayOf12Questions(benchmark::State& state) {
     }
     state.counters["frames/s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
 }
-BENCHMARK(FullPlayOf12Questions)->Unit(benchmark::kMillisecond);
+BENCHMARK(FullPlayOf12Questions)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
