@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -41,6 +42,8 @@ class MiniGames {
     static inline int latestMsTakenForCurrentMG = 0;
     static const std::array<const char*, 4> difficultyString;
     static const std::array<const char*, 4> difficultyColors;
+    // Display names of the records' benefit keys; nothing fills it yet.
+    static inline std::map<std::string, std::string> benefits;
 
     static MiniGameDifficulty currentDifficulty() { return currentDifficulty_; }
     static void SetCurrentDifficulty(MiniGameDifficulty d) { currentDifficulty_ = d; }
