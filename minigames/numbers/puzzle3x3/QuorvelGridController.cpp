@@ -83,6 +83,7 @@ void QuorvelGridController::SetEquations(const std::vector<Equation>& eqs,
             OperatorSprite* sign = operatorSpriteTemplate(&signGrid->object());
             if (!sign) continue;
             eng::Object& o = sign->object();
+            o.SetName("Sign " + std::to_string(r));
             o.SetPosition({0, 0, 0});
             o.SetLocalEuler({0, 0, 0});
             o.SetLocalScale(eng::Vec3::One());
@@ -117,6 +118,8 @@ void QuorvelGridController::SetEquations(const std::vector<Equation>& eqs,
             o.SetPosition({0, 0, 0});
             o.SetLocalEuler({0, 0, 0});
             o.SetLocalScale(eng::Vec3::One());
+            // Named by number order, so that a script can tap the tiles of a row.
+            o.SetName("Tile " + std::to_string(i));
             tile->index = i;
             tile->SetNumber(model_.TileNumber(i));
             tile->ShowSimpleForm(colorIndex, false);

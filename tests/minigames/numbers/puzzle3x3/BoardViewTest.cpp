@@ -246,14 +246,16 @@ TEST_F(BoardView, AHintBlinksTheRowsInTurn) {
     }
 }
 
-TEST_F(BoardView, ClearEmptiesTheBoardAndStopsTheStopwatch) {
+TEST_F(BoardView, ClearRemovesEverySlotSignAndTile) {
     Build(Op::Addition, {3, 5, 8, 1, 1, 2, 4, 4, 8});
+    ASSERT_NE(board->object().FindDeep("Tile 0"), nullptr);
     game->Clear();
     EXPECT_TRUE(board->tiles.empty());
     EXPECT_TRUE(board->equationSlots.empty());
     EXPECT_FALSE(board->model().built());
     h.Frames(1);
-    EXPECT_EQ(board->object().FindDeep("NumberTile"), nullptr);
+    EXPECT_EQ(board->object().FindDeep("Tile 0"), nullptr);
+    EXPECT_EQ(board->object().FindDeep("Sign 0"), nullptr);
 }
 
 }  // namespace

@@ -316,4 +316,17 @@ TEST(Puzzle3x3Play, TheIdlePointerBlinksEveryTenSecondsUntilATileIsPlaced) {
     EXPECT_FALSE(dims(0.5, 25));
 }
 
+TEST(Puzzle3x3Play, ClearEmptiesTheBoardAndStopsTheStopwatch) {
+    BoardPlayFixture f;
+    f.Start(MiniGameModes::Practice);
+    ASSERT_TRUE(f.UntilBoardOpen());
+    f.Seconds(0.5);
+    ASSERT_TRUE(f.gc->gridTimer->running);
+    f.game()->Clear();
+    EXPECT_FALSE(f.gc->gridTimer->running);
+    EXPECT_EQ(f.gc->gridTimer->timer, 0);
+    EXPECT_TRUE(f.board()->tiles.empty());
+    EXPECT_FALSE(f.board()->model().built());
+}
+
 }  // namespace
