@@ -10,6 +10,7 @@
 #include "minigames/numbers/fibonacci/MG_fibonacci.h"
 #include "minigames/numbers/puzzle3x3/Puzzle3x3Template.h"
 #include "minigames/numbers/riddle1/MG_riddle.h"
+#include "minigames/numbers/safe/MG_safe.h"
 #include "minigames/numbers/tipthescale/MG_tip_the_scale.h"
 
 namespace Quorvel {
@@ -22,6 +23,7 @@ constexpr MiniGameEntry kMiniGames[] = {
     {"fibonacci", &Mindolo::MiniGamesCollection::Numbers::BuildFibonacciTemplate},
     {"puzzle3x3", &BuildPuzzle3x3Template},
     {"riddle1", &Mindolo::MiniGamesCollection::Numbers::BuildRiddleTemplate},
+    {"safe", &Mindolo::MiniGamesCollection::Numbers::BuildSafeTemplate},
     {"tipthescale", &Mindolo::MiniGamesCollection::Numbers::BuildTipTheScaleTemplate},
     {"counting", &Mindolo::MiniGamesCollection::Numbers::BuildSpeedCountingTemplate},
     {"buysell", &Mindolo::MiniGamesCollection::MG_buySell::BuildBuySellTemplate},
