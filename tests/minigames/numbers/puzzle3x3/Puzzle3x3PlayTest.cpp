@@ -143,6 +143,28 @@ TEST(Puzzle3x3Play, SeededPracticePlaysOfEveryOperatorAreSolvedByTaps) {
     EXPECT_EQ(covered.size(), 5u);
 }
 
+// A practice run of a game never learnt: the tutorial board first, then a new board for the run.
+TEST(Puzzle3x3Play, AFirstPracticeRunPlaysTheTutorialBoardFirst) {
+    BoardPlayFixture f(13);
+    f.Start(MiniGameModes::Practice, MiniGameDifficulty::Hard, false);
+    ASSERT_TRUE(f.UntilBoardOpen());
+    EXPECT_TRUE(f.game()->MG_isTutorial());
+    EXPECT_EQ(TileNumbers(f), (std::vector<int32_t>{4, 6, 24, 3, 5, 15}));
+    ASSERT_TRUE(f.SolveByTaps());
+    ASSERT_TRUE(f.Until([&] { return !f.queries.empty(); }, 5));
+    EXPECT_EQ(f.queries[0], "Tutorial Completed");
+    ASSERT_TRUE(f.Until([&] { return !f.game()->MG_isTutorial() && f.board()->tiles.size() == 9; }, 5));
+    ASSERT_TRUE(f.UntilBoardOpen());
+    EXPECT_EQ(f.board()->equationSlots.size(), 9u);
+    EXPECT_EQ(f.board()->operatorSprites.size(), 3u);
+    EXPECT_EQ(f.game()->MG_difficulty, 3);
+    EXPECT_EQ(f.game()->rangeOfNumbers, 20);
+    ASSERT_TRUE(f.SolveByTaps());
+    ASSERT_TRUE(f.Until([&] { return !f.results.empty(); }, 5));
+    EXPECT_EQ(f.results, std::vector<ResultMode>{ResultMode::Practice});
+    EXPECT_EQ(f.Played("buzz"), 0);
+}
+
 TEST(Puzzle3x3Play, AHotSeatTurnIsPlayedAndHandedToTheMatch) {
     BoardPlayFixture f(3);
     f.Start(MiniGameModes::Tavolin, MiniGameDifficulty::Hard);
