@@ -133,13 +133,20 @@ struct Box {
     float x0, y0, x1, y1;
 };
 
-Box ToPixels(eng::Rect r, int w, int h) {
-    return {r.x * w, r.y * h, (r.x + r.width) * w, (r.y + r.height) * h};
+// The recipe's unit box inside the canvas: w x h pixels, pad pixels in from each side.
+struct Inner {
+    int w, h;
+    float pad;
+};
+
+Box ToPixels(eng::Rect r, Inner in) {
+    return {in.pad + r.x * in.w, in.pad + r.y * in.h, in.pad + (r.x + r.width) * in.w,
+            in.pad + (r.y + r.height) * in.h};
 }
 
-void DrawGlyph(Canvas& canvas, const ui::Shape& s, const TextPainter& text) {
+void DrawGlyph(Canvas& canvas, const ui::Shape& s, const TextPainter& text, Inner in) {
     if (!text || s.text.empty()) return;
-    const Box b = ToPixels(s.box, canvas.w(), canvas.h());
+    const Box b = ToPixels(s.box, in);
     const float bw = b.x1 - b.x0, bh = b.y1 - b.y0;
     if (bw <= 0 || bh <= 0) return;
     SurfacePtr img = text(s.text, std::max(1, int(std::lround(bh))));
@@ -181,13 +188,14 @@ void DrawGlyph(Canvas& canvas, const ui::Shape& s, const TextPainter& text) {
     }
 }
 
-void DrawShape(Canvas& canvas, const ui::Shape& s, const TextPainter& text) {
-    const int w = canvas.w(), h = canvas.h();
+void DrawShape(Canvas& canvas, const ui::Shape& s, const TextPainter& text, Inner in) {
+    const int w = in.w, h = in.h;
+    const float pad = in.pad;
     const float unit = float(std::min(w, h));
     const float stroke = s.stroke * unit;
     switch (s.kind) {
         case ui::Shape::Kind::Rect: {
-            const Box b = ToPixels(s.box, w, h);
+            const Box b = ToPixels(s.box, in);
             const P centre{(b.x0 + b.x1) / 2, (b.y0 + b.y1) / 2}, half{(b.x1 - b.x0) / 2, (b.y1 - b.y0) / 2};
             const float r = s.radius * unit;
             canvas.Fill(b.x0, b.y0, b.x1, b.y1, s.color, s.hole, [&](float x, float y) {
@@ -196,7 +204,7 @@ void DrawShape(Canvas& canvas, const ui::Shape& s, const TextPainter& text) {
             break;
         }
         case ui::Shape::Kind::Ellipse: {
-            const Box b = ToPixels(s.box, w, h);
+            const Box b = ToPixels(s.box, in);
             const P centre{(b.x0 + b.x1) / 2, (b.y0 + b.y1) / 2}, radii{(b.x1 - b.x0) / 2, (b.y1 - b.y0) / 2};
             float start = s.start, sweep = s.sweep;
             if (sweep < 0) {
@@ -216,9 +224,10 @@ void DrawShape(Canvas& canvas, const ui::Shape& s, const TextPainter& text) {
             std::vector<P> pts;
             float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
             for (Vec2 v : s.points) {
-                pts.push_back({v.x * w, v.y * h});
-                x0 = std::min(x0, v.x * w), x1 = std::max(x1, v.x * w);
-                y0 = std::min(y0, v.y * h), y1 = std::max(y1, v.y * h);
+                const P q{pad + v.x * w, pad + v.y * h};
+                pts.push_back(q);
+                x0 = std::min(x0, q.x), x1 = std::max(x1, q.x);
+                y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
             }
             const float pad = stroke / 2 + 1;
             canvas.Fill(x0 - pad, y0 - pad, x1 + pad, y1 + pad, s.color, s.hole, [&](float x, float y) {
@@ -239,9 +248,10 @@ void DrawShape(Canvas& canvas, const ui::Shape& s, const TextPainter& text) {
             std::vector<P> pts;
             float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
             for (Vec2 v : s.points) {
-                pts.push_back({v.x * w, v.y * h});
-                x0 = std::min(x0, v.x * w), x1 = std::max(x1, v.x * w);
-                y0 = std::min(y0, v.y * h), y1 = std::max(y1, v.y * h);
+                const P q{pad + v.x * w, pad + v.y * h};
+                pts.push_back(q);
+                x0 = std::min(x0, q.x), x1 = std::max(x1, q.x);
+                y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
             }
             const float half = std::max(stroke, 1.0f) / 2;
             canvas.Fill(x0 - half, y0 - half, x1 + half, y1 + half, s.color, s.hole, [&](float x, float y) {
@@ -253,17 +263,20 @@ void DrawShape(Canvas& canvas, const ui::Shape& s, const TextPainter& text) {
             break;
         }
         case ui::Shape::Kind::Glyph:
-            DrawGlyph(canvas, s, text);
+            DrawGlyph(canvas, s, text, in);
             break;
     }
 }
 
 }  // namespace
 
-SurfacePtr RasterizeRecipe(const ui::Recipe& recipe, int width, int height, const TextPainter& text) {
-    if (width <= 0 || height <= 0 || width > 8192 || height > 8192) return nullptr;
-    Canvas canvas(width, height);
-    for (const ui::Shape& s : recipe.shapes) DrawShape(canvas, s, text);
+SurfacePtr RasterizeRecipe(const ui::Recipe& recipe, int width, int height, const TextPainter& text,
+                           int padding) {
+    if (width <= 0 || height <= 0 || width > 8192 || height > 8192 || padding < 0 || padding > 64)
+        return nullptr;
+    Canvas canvas(width + 2 * padding, height + 2 * padding);
+    const Inner in{width, height, float(padding)};
+    for (const ui::Shape& s : recipe.shapes) DrawShape(canvas, s, text, in);
     return canvas.ToSurface();
 }
 

@@ -23,6 +23,9 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 using TextPainter = std::function<SurfacePtr(const std::string& text, int pixelHeight)>;
 
 // An SDL_PIXELFORMAT_RGBA32 surface of width x height with straight alpha; null on bad sizes.
-SurfacePtr RasterizeRecipe(const ui::Recipe& recipe, int width, int height, const TextPainter& text = {});
+// padding adds that many transparent pixels on every side, so that edges drawn at the border of
+// the recipe keep their anti-aliasing when the texture is turned.
+SurfacePtr RasterizeRecipe(const ui::Recipe& recipe, int width, int height, const TextPainter& text = {},
+                           int padding = 0);
 
 }  // namespace render

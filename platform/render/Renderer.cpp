@@ -18,6 +18,7 @@ namespace {
 constexpr float kPi = 3.14159265358979323846f;
 constexpr int kMaxTexture = 2048;
 constexpr float kBannerUnits = 100;
+constexpr int kPadding = 2;  // transparent pixels round every sprite texture
 
 // Eight steps an octave, so a widget that grows or shrinks reuses a few textures.
 int Bucket(float pixels) {
@@ -93,10 +94,10 @@ Renderer::~Renderer() {
         if (t.tex) SDL_DestroyTexture(t.tex);
 }
 
-const Renderer::Texture* Renderer::RecipeTexture(const ui::Recipe& recipe, int w, int h) {
+const Renderer::Texture* Renderer::RecipeTexture(const ui::Recipe& recipe, int w, int h, int pad) {
     w = std::clamp(w, 1, kMaxTexture);
     h = std::clamp(h, 1, kMaxTexture);
-    auto key = std::make_tuple(&recipe, w, h);
+    auto key = std::make_tuple(&recipe, w, h, pad);
     auto it = recipes_.find(key);
     if (it != recipes_.end() && it->second.shapes == recipe.shapes) {
         it->second.used = frame_;
@@ -106,8 +107,9 @@ const Renderer::Texture* Renderer::RecipeTexture(const ui::Recipe& recipe, int w
     e.shapes = recipe.shapes;
     e.w = w;
     e.h = h;
+    e.pad = pad;
     e.used = frame_;
-    if (SurfacePtr s = RasterizeRecipe(recipe, w, h, text_.painter())) {
+    if (SurfacePtr s = RasterizeRecipe(recipe, w, h, text_.painter(), pad)) {
         e.tex = SDL_CreateTextureFromSurface(target_, s.get());
         if (e.tex) {
             SDL_SetTextureBlendMode(e.tex, SDL_BLENDMODE_BLEND);
@@ -161,7 +163,9 @@ void Renderer::Quad(Context& ctx, SDL_Texture* tex, const Corner (&c)[4], SDL_Co
             };
             const eng::Vec2 local = lerp(c[0].local, c[1].local, c[2].local, c[3].local);
             const eng::Vec2 uv = lerp(c[0].uv, c[1].uv, c[2].uv, c[3].uv);
-            v.push_back({ctx.Project(local), color, {uv.x, uv.y}});
+            // SDL refuses texture coordinates outside [0, 1], even by a rounding error.
+            v.push_back(
+                {ctx.Project(local), color, {std::clamp(uv.x, 0.0f, 1.0f), std::clamp(uv.y, 0.0f, 1.0f)}});
         }
     }
     for (int j = 0; j < n; ++j)
@@ -186,27 +190,34 @@ bool Renderer::Copy(Context& ctx, SDL_Texture* tex, const Corner (&c)[4], SDL_Co
     int tw = 0, th = 0;
     if (SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th) != 0) return false;
     const float uL = c[0].uv.x, uR = c[3].uv.x, vT = c[1].uv.y, vB = c[0].uv.y;
-    const SDL_Rect src{int(std::lround(std::min(uL, uR) * tw)), int(std::lround(std::min(vT, vB) * th)),
-                       int(std::lround(std::fabs(uR - uL) * tw)), int(std::lround(std::fabs(vB - vT) * th))};
-    const SDL_FRect dst{std::min(p[0].x, p[3].x), std::min(p[0].y, p[1].y), std::fabs(p[3].x - p[0].x),
-                        std::fabs(p[0].y - p[1].y)};
+    // Whole pixels on both sides, each edge rounded once, so that neighbouring pieces meet.
+    const int sx0 = int(std::lround(std::min(uL, uR) * tw)), sx1 = int(std::lround(std::max(uL, uR) * tw));
+    const int sy0 = int(std::lround(std::min(vT, vB) * th)), sy1 = int(std::lround(std::max(vT, vB) * th));
+    const int dx0 = int(std::lround(std::min(p[0].x, p[3].x))),
+              dx1 = int(std::lround(std::max(p[0].x, p[3].x)));
+    const int dy0 = int(std::lround(std::min(p[0].y, p[1].y))),
+              dy1 = int(std::lround(std::max(p[0].y, p[1].y)));
+    const SDL_Rect src{sx0, sy0, sx1 - sx0, sy1 - sy0};
+    const SDL_Rect dst{dx0, dy0, dx1 - dx0, dy1 - dy0};
     if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return true;
     int flip = SDL_FLIP_NONE;
     if ((uL > uR) != (p[0].x > p[3].x)) flip |= SDL_FLIP_HORIZONTAL;
     if ((vT > vB) != (p[1].y > p[0].y)) flip |= SDL_FLIP_VERTICAL;
     SDL_SetTextureColorMod(tex, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(tex, color.a);
-    SDL_RenderCopyExF(target_, tex, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
+    SDL_RenderCopyEx(target_, tex, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
     return true;
 }
 
-void Renderer::Fan(Context& ctx, SDL_Texture* tex, eng::Vec2 centre, const std::vector<eng::Vec2>& rim,
+void Renderer::Fan(Context& ctx, const Texture& t, eng::Vec2 centre, const std::vector<eng::Vec2>& rim,
                    eng::Rect rect, bool flipX, bool flipY, SDL_Color color) {
+    SDL_Texture* tex = t.tex;
     auto uv = [&](eng::Vec2 p) {
         float u = (p.x - rect.x) / rect.width, w = 1 - (p.y - rect.y) / rect.height;
         if (flipX) u = 1 - u;
         if (flipY) w = 1 - w;
-        return SDL_FPoint{u, w};
+        return SDL_FPoint{std::clamp((t.pad + u * t.w) / (t.w + 2 * t.pad), 0.0f, 1.0f),
+                          std::clamp((t.pad + w * t.h) / (t.h + 2 * t.pad), 0.0f, 1.0f)};
     };
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, 255);
@@ -232,18 +243,38 @@ void Renderer::DrawSprite(const ui::DrawItem& item, Context& ctx) {
         float u = (p.x - in.x) / in.width, v = 1 - (p.y - in.y) / in.height;
         return eng::Vec2{flipX ? 1 - u : u, flipY ? 1 - v : v};
     };
-    auto rectQuad = [&](SDL_Texture* tex, eng::Rect part, eng::Rect uvSpace) {
+    // Pieces come with uv in the recipe's unit box; the sprite's outer edges move out over the
+    // texture's transparent padding, so a turned sprite keeps its anti-aliased edge.
+    const float ex = kPadding / std::max(kx, 1e-6f), ey = kPadding / std::max(ky, 1e-6f);
+    const float tol = 1e-4f * std::max({1.0f, std::fabs(r.width), std::fabs(r.height)});
+    auto emit = [&](const Texture& t, Corner(&c)[4]) {
+        const float dudx = (c[3].uv.x - c[0].uv.x) / (c[3].local.x - c[0].local.x);
+        const float dvdy = (c[1].uv.y - c[0].uv.y) / (c[1].local.y - c[0].local.y);
+        for (Corner& k : c) {
+            float dx = 0, dy = 0;
+            if (std::fabs(k.local.x - r.x) < tol) dx = -ex;
+            if (std::fabs(k.local.x - (r.x + r.width)) < tol) dx = ex;
+            if (std::fabs(k.local.y - r.y) < tol) dy = -ey;
+            if (std::fabs(k.local.y - (r.y + r.height)) < tol) dy = ey;
+            if (std::isfinite(dudx)) k.local.x += dx, k.uv.x += dudx * dx;
+            if (std::isfinite(dvdy)) k.local.y += dy, k.uv.y += dvdy * dy;
+            k.uv = {(t.pad + k.uv.x * t.w) / (t.w + 2 * t.pad), (t.pad + k.uv.y * t.h) / (t.h + 2 * t.pad)};
+        }
+        Quad(ctx, t.tex, c, color);
+    };
+    auto rectQuad = [&](const Texture& t, eng::Rect part, eng::Rect uvSpace) {
         const eng::Vec2 ll{part.x, part.y}, ul{part.x, part.y + part.height},
             ur{part.x + part.width, part.y + part.height}, lr{part.x + part.width, part.y};
-        const Corner c[4] = {{ll, uvOf(ll, uvSpace)},
-                             {ul, uvOf(ul, uvSpace)},
-                             {ur, uvOf(ur, uvSpace)},
-                             {lr, uvOf(lr, uvSpace)}};
-        Quad(ctx, tex, c, color);
+        Corner c[4] = {{ll, uvOf(ll, uvSpace)},
+                       {ul, uvOf(ul, uvSpace)},
+                       {ur, uvOf(ur, uvSpace)},
+                       {lr, uvOf(lr, uvSpace)}};
+        emit(t, c);
     };
 
     if (item.type == ui::Sprite::Type::Sliced && recipe.sliceable()) {
-        const Texture* t = RecipeTexture(recipe, Bucket(recipe.size.x * kx), Bucket(recipe.size.y * ky));
+        const Texture* t =
+            RecipeTexture(recipe, Bucket(recipe.size.x * kx), Bucket(recipe.size.y * ky), kPadding);
         if (!t) return;
         // Borders keep their size in local units, shrunk together when the widget is smaller.
         float b[4] = {recipe.border[0], recipe.border[1], recipe.border[2], recipe.border[3]};
@@ -264,19 +295,19 @@ void Renderer::DrawSprite(const ui::DrawItem& item, Context& ctx) {
                 if (xs[i + 1] - xs[i] <= 0 || ys[j + 1] - ys[j] <= 0) continue;
                 const float x0 = xs[i], x1 = xs[i + 1], y0 = ys[j], y1 = ys[j + 1];
                 const float u0 = us[i], u1 = us[i + 1], v0 = 1 - vs[j], v1 = 1 - vs[j + 1];
-                const Corner c[4] = {{place(x0, y0), {u0, v0}},
-                                     {place(x0, y1), {u0, v1}},
-                                     {place(x1, y1), {u1, v1}},
-                                     {place(x1, y0), {u1, v0}}};
-                Quad(ctx, t->tex, c, color);
+                Corner c[4] = {{place(x0, y0), {u0, v0}},
+                               {place(x0, y1), {u0, v1}},
+                               {place(x1, y1), {u1, v1}},
+                               {place(x1, y0), {u1, v0}}};
+                emit(*t, c);
             }
         return;
     }
 
-    const Texture* t = RecipeTexture(recipe, Bucket(r.width * kx), Bucket(r.height * ky));
+    const Texture* t = RecipeTexture(recipe, Bucket(r.width * kx), Bucket(r.height * ky), kPadding);
     if (!t) return;
     if (item.type != ui::Sprite::Type::Filled || item.fillAmount >= 1) {
-        rectQuad(t->tex, r, r);
+        rectQuad(*t, r, r);
         return;
     }
     const float f = item.fillAmount;
@@ -285,12 +316,12 @@ void Renderer::DrawSprite(const ui::DrawItem& item, Context& ctx) {
     switch (item.fillDirection) {
         case D::Horizontal: {
             const float w = r.width * f;
-            rectQuad(t->tex, {item.invertFill ? r.x + r.width - w : r.x, r.y, w, r.height}, r);
+            rectQuad(*t, {item.invertFill ? r.x + r.width - w : r.x, r.y, w, r.height}, r);
             return;
         }
         case D::Vertical: {
             const float h = r.height * f;
-            rectQuad(t->tex, {r.x, item.invertFill ? r.y + r.height - h : r.y, r.width, h}, r);
+            rectQuad(*t, {r.x, item.invertFill ? r.y + r.height - h : r.y, r.width, h}, r);
             return;
         }
         default:
@@ -329,7 +360,7 @@ void Renderer::DrawSprite(const ui::DrawItem& item, Context& ctx) {
     angles.push_back(start + sweep);
     std::vector<eng::Vec2> rim;
     for (float a : angles) rim.push_back(RayToRect(centre, a, r));
-    Fan(ctx, t->tex, centre, rim, r, flipX, flipY, color);
+    Fan(ctx, *t, centre, rim, r, flipX, flipY, color);
 }
 
 void Renderer::DrawTexture(const ui::DrawItem& item, Context& ctx) {
@@ -341,8 +372,9 @@ void Renderer::DrawTexture(const ui::DrawItem& item, Context& ctx) {
     const eng::Rect uv = item.uv;
     if (std::fabs(uv.width) < 1e-6f || std::fabs(uv.height) < 1e-6f) return;
     // The whole image at the resolution its visible part is drawn at.
+    // No padding here: repeated images must meet without a seam.
     const Texture* t = RecipeTexture(*item.image, Bucket(r.width * kx / std::fabs(uv.width)),
-                                     Bucket(r.height * ky / std::fabs(uv.height)));
+                                     Bucket(r.height * ky / std::fabs(uv.height)), 0);
     if (!t) return;
     const SDL_Color color = ToSDL(item.color);
     // Past 1 the image repeats: one quad per whole image the uv rectangle touches.

@@ -55,7 +55,8 @@ class Renderer {
   private:
     struct Texture {
         SDL_Texture* tex = nullptr;
-        int w = 0, h = 0;
+        int w = 0, h = 0;  // the image inside the padding
+        int pad = 0;
         uint64_t used = 0;
     };
     struct RecipeEntry : Texture {
@@ -67,7 +68,7 @@ class Renderer {
     };
     struct Context;
 
-    const Texture* RecipeTexture(const ui::Recipe& recipe, int w, int h);
+    const Texture* RecipeTexture(const ui::Recipe& recipe, int w, int h, int pad);
     const Texture* TextTexture(std::string_view text, int pixelSize);
     void DrawItem(const ui::DrawItem& item, const ui::DrawList& list, Context& ctx);
     void DrawSprite(const ui::DrawItem& item, Context& ctx);
@@ -77,14 +78,14 @@ class Renderer {
     // right, lower right), split into a grid when foreshortened so the texture stays true.
     void Quad(Context& ctx, SDL_Texture* tex, const Corner (&c)[4], SDL_Color color);
     bool Copy(Context& ctx, SDL_Texture* tex, const Corner (&c)[4], SDL_Color color);
-    void Fan(Context& ctx, SDL_Texture* tex, eng::Vec2 centre, const std::vector<eng::Vec2>& rim,
+    void Fan(Context& ctx, const Texture& t, eng::Vec2 centre, const std::vector<eng::Vec2>& rim,
              eng::Rect rect, bool flipX, bool flipY, SDL_Color color);
     void DrawBanner(const Layout& layout);
     void Evict();
 
     SDL_Renderer* target_;
     TextRender text_;
-    std::map<std::tuple<const ui::Recipe*, int, int>, RecipeEntry> recipes_;
+    std::map<std::tuple<const ui::Recipe*, int, int, int>, RecipeEntry> recipes_;
     std::map<std::pair<std::string, int>, Texture, std::less<>> texts_;
     ui::DrawList list_;
     uint64_t frame_ = 0;

@@ -204,6 +204,15 @@ TEST_F(RendererTest, FilledSlicedFlippedAndClipped) {
     EXPECT_TRUE(Near(At(200, -300 - 60), Background()));
 }
 
+TEST_F(RendererTest, SlicedPiecesMeetWithoutSeams) {
+    // Odd sizes and places, so that piece edges fall between pixels.
+    auto* card = Sprite("card", "roundedRect", {10.3f, 20.7f}, {401.5f, 203.3f}, {0.2f, 0.6f, 0.4f, 1});
+    card->GetComponent<ui::Sprite>()->SetType(ui::Sprite::Type::Sliced);
+    Draw();
+    for (int x = -180; x <= 200; ++x) EXPECT_TRUE(Near(At(float(x), 20), {51, 153, 102}, 1)) << "x " << x;
+    for (int y = -60; y <= 100; ++y) EXPECT_TRUE(Near(At(10, float(y)), {51, 153, 102}, 1)) << "y " << y;
+}
+
 TEST_F(RendererTest, TexturesShowTheirUvRectangleAndRepeat) {
     ui::Recipe stripes;
     stripes.size = {100, 100};
