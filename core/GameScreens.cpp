@@ -123,7 +123,8 @@ eng::Object* TileStrip(eng::Object* parent, const char* name, float y) {
     const float firstX = -ui::Root::kWidth / 2 + kCell / 2 + 10;
     ui::UIPanel* clip = kit::PanelNode(parent, name, 1, {firstX, y});
     clip->SetClipping(true);
-    clip->SetClipRect({-kCell / 2 - 10, -kHeight / 2, ui::Root::kWidth, kHeight});
+    // The view starts at the first tile, 20 units in from the screen's edges.
+    clip->SetClipRect({-kCell / 2 + 10, -kHeight / 2, ui::Root::kWidth - 40, kHeight});
     eng::Object* o = &clip->object();
     auto* view = o->AddComponent<ui::ScrollView>();
     view->movement = ui::ScrollView::Movement::Horizontal;
@@ -132,12 +133,8 @@ eng::Object* TileStrip(eng::Object* parent, const char* name, float y) {
     grid->cellWidth = kCell;
     grid->cellHeight = kHeight;
     grid->pivot = {0, 0.5f};
-    // A strip's own touch area takes drags between its tiles.
-    auto* backing = o->AddComponent<ui::Widget>();
-    backing->SetSize(ui::Root::kWidth, kHeight);
-    backing->SetPivot({(kCell / 2 + 10) / ui::Root::kWidth, 0.5f});
-    backing->SetAlpha(0);
-    o->AddComponent<ui::TouchArea>();
+    // A strip's own touch area takes drags between its tiles; no widget, whose alpha would reach them.
+    o->AddComponent<ui::TouchArea>()->SetBox({-kCell / 2 - 10, -kHeight / 2, ui::Root::kWidth, kHeight});
     return o;
 }
 
@@ -257,9 +254,11 @@ NewRecordPanel* BuildResult(eng::Object* root, PanelManager* nav) {
     eng::Object* ribbon = kit::Node(o, "recordRibbonGRP", {0, kTop - 110});
     kit::Card(ribbon, "ribbon", {}, {520, 100}, Hex(kit::kRed), 3);
     kit::Label(ribbon, "ribbonLBL", "NEW RECORD!", {}, 48, eng::Color::White(), 4);
+    p->recordRibbonGRP = ribbon;
+    p->laserBeamsGRP = beams;
 
     eng::Object* reveal = kit::Node(o, "revealTF", {0, 80});
-    ui::Label* time = kit::Label(reveal, "bestTimeLBL", "", {0, 330}, 64, Hex(kit::kInk), 4);
+    ui::Label* time = kit::BoxLabel(reveal, "bestTimeLBL", "", {0, 330}, {700, 100}, 64, Hex(kit::kInk), 4);
     auto* animated = time->object().AddComponent<AnimatedTextLabel>();
     time->object().AddComponent<Breathe>()->SetEnabled(false);
     p->bestTimeLBL = animated;
@@ -281,12 +280,9 @@ NewRecordPanel* BuildResult(eng::Object* root, PanelManager* nav) {
 }
 
 eng::Object* BuildRowTemplate(eng::Object* parent) {
-    // The row's own widget is its drag area.
-    auto* area = kit::Node(parent, "VokPlayerWG")->AddComponent<ui::Widget>();
-    area->SetSize(700, 100);
-    area->SetAlpha(0);
-    eng::Object* o = &area->object();
-    o->AddComponent<ui::TouchArea>();
+    // The row's own touch area is its drag area.
+    eng::Object* o = kit::Node(parent, "VokPlayerWG");
+    o->AddComponent<ui::TouchArea>()->SetBox({-350, -50, 700, 100});
     ui::Events::Of(*o);
     auto* row = o->AddComponent<VokPlayerWG>();
     row->dragArea = o;
@@ -314,7 +310,10 @@ eng::Object* BuildRowTemplate(eng::Object* parent) {
     eng::Object* winner = kit::Node(offset, "winnerGRP");
     ui::Sprite* gold = kit::Sprite(winner, "frame", "roundedFrame", {}, {704, 100}, Hex(kit::kYellow), 5);
     gold->SetType(ui::Sprite::Type::Sliced);
-    kit::Sprite(winner, "crown", "crown", {-315, 0}, {56, 56}, Hex(kit::kYellow), 6);
+    // The crown sits on the corner, over the rank.
+    kit::Sprite(winner, "crown", "crown", {-330, 40}, {44, 44}, Hex(kit::kYellow), 6)
+        ->object()
+        .SetLocalEuler({0, 0, 20});
     row->winnerNameLBL = nameLabel(winner, "winnerNameLBL", Hex("e08a1e"), 6);
     row->winnerGRP = winner;
 
@@ -422,11 +421,7 @@ NameEditorPanel* BuildNameEditor(eng::Object* root) {
     clip->SetClipRect({-300, -580, 600, 600});
     auto* view = clip->object().AddComponent<ui::ScrollView>();
     view->movement = ui::ScrollView::Movement::Vertical;
-    auto* backing = clip->object().AddComponent<ui::Widget>();
-    backing->SetSize(600, 600);
-    backing->SetPivot({0.5f, 580.0f / 600.0f});
-    backing->SetAlpha(0);
-    clip->object().AddComponent<ui::TouchArea>();
+    clip->object().AddComponent<ui::TouchArea>()->SetBox({-300, -580, 600, 600});
     eng::Object* names = kit::Node(&clip->object(), "namesGrid", {0, -50});
     auto* grid = names->AddComponent<ui::Grid>();
     grid->arrangement = ui::Grid::Arrangement::Vertical;
@@ -511,7 +506,11 @@ MenuPanel* BuildMenu(eng::Object* root, PanelManager* nav, SoundManager* music) 
 
     // Over the strip of the screen that stays in view; a tap there closes the menu.
     ui::UIPanel* closer = kit::PanelNode(root, "closeMenuObject", kMenuCloserDepth);
-    kit::Cover(&closer->object(), "cover", Hex("000000", 0), 0);
+    const float strip = nav->leftEdgeWidth;
+    ui::Sprite* cover =
+        kit::Sprite(&closer->object(), "cover", "white", {ui::Root::kWidth / 2 - strip / 2, 0},
+                    {strip, ui::Root::kHeight * 3}, Hex("000000", 0.15f), 0);
+    cover->object().AddComponent<ui::TouchArea>();
     eng::Ref<PanelManager> ref(nav);
     kit::OnClick(closer->object(), [ref] {
         if (ref) ref->CloseMenu();
