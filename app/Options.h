@@ -1,5 +1,5 @@
 // The command line of the quorvel program, parsed into a record that the engine provides as a
-// service, so that later parts (the configuration loader) can read --config-url and the rest.
+// service, so that the configuration loader and the others can read --config-url and the rest.
 #pragma once
 
 #include <cstdint>
