@@ -158,17 +158,21 @@ TEST(SafePlay, DragsBetweenQuestionsTurnNothingAndUnlockOnce) {
 
 TEST(SafePlay, ASecondPlayTurnsTheWheelsAsTheFirstDid) {
     SafePlay play;
+    play.Tutorial();
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(play.UntilQuestion(i)) << i;
+        play.h.Seconds(0.3);
+        play.Solve();
+    }
+    ASSERT_TRUE(play.UntilFinished());
+    // The last unlock slid the padlock away; the next play brings it back with its first lock.
+    EXPECT_FLOAT_EQ(play.safe()->lockpadTF->localPosition().x, MG_safe::kSlideX);
     play.Practice(MiniGameDifficulty::Easy);
     ASSERT_TRUE(play.UntilQuestion(0, 40));
     play.h.Seconds(0.3);
+    const float before = play.safe()->model().angles()[0];
     play.Circle(72);
-    EXPECT_FLOAT_EQ(play.safe()->model().angles()[0], 72);
-    play.gc->Surrender();
-    play.Practice(MiniGameDifficulty::Easy);
-    ASSERT_TRUE(play.UntilQuestion(0, 40));
-    play.h.Seconds(0.3);
-    play.Circle(72);
-    EXPECT_FLOAT_EQ(play.safe()->model().angles()[0], 144);
+    EXPECT_FLOAT_EQ(play.safe()->model().angles()[0], before + 72);
 }
 
 TEST(SafePlay, TheCoverFlickersWhileTurningAndRestsAtOne) {
