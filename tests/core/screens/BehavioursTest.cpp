@@ -1,0 +1,255 @@
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "ScreensFixture.h"
+#include "core/AnimatedTextLabel.h"
+#include "core/Breathe.h"
+#include "core/ClickReaction.h"
+#include "core/ConfettiPanel.h"
+#include "core/IpadMargin.h"
+#include "core/ShareColor.h"
+#include "core/ToggleButton.h"
+#include "core/TrackClick.h"
+#include "platform/ui/Events.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Toggle.h"
+
+namespace {
+
+class Behaviours : public screens_test::ScreensTest {
+  protected:
+    // Each new object a little further down the screen, so taps reach the one meant.
+    eng::Object* Make(const std::string& name, bool label, bool sprite, bool touch = false) {
+        eng::Object* o = engine().CreateObject(name, &root.object());
+        o->SetLocalPosition({0, 500 - 120.0f * made_++, 0});
+        if (label) o->AddComponent<ui::Label>()->SetText("x");
+        if (sprite) o->AddComponent<ui::Sprite>()->SetSpriteName("white");
+        if (touch) {
+            if (!sprite) o->AddComponent<ui::Sprite>()->SetSpriteName("white");
+            o->GetComponent<ui::Sprite>()->SetSize(100, 100);
+            o->AddComponent<ui::TouchArea>();
+        }
+        return o;
+    }
+    void UntilTime(double t) {
+        while (engine().timeD() + 1e-9 < t) h.Frames(1);
+    }
+    int made_ = 0;
+};
+
+TEST_F(Behaviours, BreatheSwingsAndBlinks) {
+    eng::Object* o = Make("breathing", true, true);
+    auto* b = o->AddComponent<Breathe>();
+    b->blink = true;
+    h.Frames(1);
+    EXPECT_NEAR(o->localScale().x, 1 + 0.2 * std::fabs(std::sin(2 * engine().timeD())), 1e-4);
+    UntilTime(0.25);
+    EXPECT_FLOAT_EQ(o->GetComponent<ui::Label>()->alpha(), 0.2f);
+    UntilTime(50.0 / 64);  // about pi / 4
+    EXPECT_NEAR(o->localScale().x, 1.2, 1e-3);
+    EXPECT_FLOAT_EQ(o->GetComponent<ui::Sprite>()->alpha(), 1);
+    b->SetEnabled(false);
+    const eng::Vec3 held = o->localScale();
+    h.Frames(10);
+    EXPECT_EQ(o->localScale(), held);
+}
+
+TEST_F(Behaviours, ToggleButtonGroups) {
+    std::vector<ToggleButton*> group;
+    for (int i = 0; i < 3; ++i) {
+        auto* t = Make("t" + std::to_string(i), false, true, true)->AddComponent<ToggleButton>();
+        t->group = 1;
+        t->onColor = {1, 0, 0, 1};
+        t->offColor = {0, 0, 1, 1};
+        t->onSprite = "star";
+        t->offSprite = "circle";
+        t->activeOnStart = i == 0;
+        group.push_back(t);
+    }
+    auto* loose = Make("loose", false, true, true)->AddComponent<ToggleButton>();
+    h.Frames(1);
+    EXPECT_TRUE(group[0]->Active());
+    EXPECT_EQ(group[0]->object().GetComponent<ui::Sprite>()->spriteName(), "star");
+    Tap(group[2]->object());
+    EXPECT_FALSE(group[0]->Active());
+    EXPECT_FALSE(group[1]->Active());
+    EXPECT_TRUE(group[2]->Active());
+    EXPECT_EQ(group[0]->object().GetComponent<ui::Sprite>()->color(), (eng::Color{0, 0, 1, 1}));
+    EXPECT_FALSE(loose->Active());
+    Tap(loose->object());
+    Tap(loose->object());
+    EXPECT_TRUE(loose->Active()) << "a button of no group is only turned on";
+    EXPECT_TRUE(group[2]->Active());
+    engine().Destroy(&group[1]->object());
+    h.Frames(1);
+    Tap(group[0]->object());  // a destroyed member is skipped
+    EXPECT_TRUE(group[0]->Active());
+    EXPECT_FALSE(group[2]->Active());
+}
+
+TEST_F(Behaviours, ColourCopies) {
+    const eng::Color red{1, 0, 0, 1}, blue{0, 0, 1, 1}, grey{0.5f, 0.5f, 0.5f, 1};
+    eng::Object* both = Make("both", true, true);
+    both->GetComponent<ui::Label>()->SetColor(red);
+    both->GetComponent<ui::Sprite>()->SetColor(blue);
+    eng::Object* target = Make("target", true, true);
+    eng::Object* bare = Make("bare", false, false);
+    auto* share = both->AddComponent<ShareColor>();
+    share->toObjects = {target, bare};
+    share->UpdateObjects();
+    EXPECT_EQ(target->GetComponent<ui::Label>()->color(), blue);
+    EXPECT_EQ(target->GetComponent<ui::Sprite>()->color(), blue);
+    auto* plain = bare->AddComponent<ShareColor>();
+    plain->defaultColor = grey;
+    plain->toObjects = {target};
+    plain->UpdateObjects();
+    EXPECT_EQ(target->GetComponent<ui::Sprite>()->color(), grey);
+    auto* same = Make("same", true, false)->AddComponent<SameColorAs>();
+    same->referenceObject = both;
+    same->UpdateColor();
+    EXPECT_EQ(same->object().GetComponent<ui::Label>()->color(), blue);
+}
+
+TEST_F(Behaviours, TrackClickReportsAndGuards) {
+    eng::Object* share = Make("Share", false, true, true);
+    auto* track = share->AddComponent<TrackClick>();
+    track->sendToAnalytics = true;
+    int clicks = 0;
+    ui::Events::Of(*share).click.Add([&](eng::Object*) { ++clicks; });
+    eng::Object* sound = Make("Sound", false, true, true);
+    auto* toggle = sound->AddComponent<ui::Toggle>();
+    auto* trackToggle = sound->AddComponent<TrackClick>();
+    trackToggle->sendToAnalytics = true;
+    h.Frames(1);
+
+    Tap(*share);
+    h.Frames(1);
+    Tap(*share);  // the very next frame: refused
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(h.analytics().Count("Buttons:Share"), 1);
+    h.Seconds(1.05);
+    Tap(*share);
+    EXPECT_EQ(clicks, 2);
+
+    Tap(*sound);
+    EXPECT_TRUE(toggle->value());
+    EXPECT_EQ(h.analytics().Count("Toggles:Sound - ON"), 1);
+    h.Frames(1);
+    Tap(*sound);  // toggles are not guarded
+    EXPECT_EQ(h.analytics().Count("Toggles:Sound - OFF"), 1);
+
+    // A deactivation cuts the guard short; the next enable undoes it.
+    h.Seconds(1.05);
+    Tap(*share);
+    EXPECT_EQ(clicks, 3);
+    share->SetActive(false);
+    share->SetActive(true);
+    h.Frames(1);
+    Tap(*share);
+    EXPECT_EQ(clicks, 4);
+}
+
+TEST_F(Behaviours, ClickReactionTintsWhilePressed) {
+    eng::Object* b = Make("button", false, true, true);
+    auto* reaction = b->AddComponent<ClickReaction>();
+    reaction->tintOnClick = true;
+    reaction->tintColor = {1, 0.5f, 0.5f, 1};
+    h.Frames(1);
+    const eng::Vec2 at = WindowPoint(*b);
+    ui.TouchDown(at);
+    ui.DispatchNow();
+    EXPECT_EQ(b->GetComponent<ui::Sprite>()->color(), (eng::Color{1, 0.5f, 0.5f, 1}));
+    ui.TouchUp(at);
+    ui.DispatchNow();
+    EXPECT_EQ(b->GetComponent<ui::Sprite>()->color(), eng::Color::White());
+    // Two quick clicks swell from the rest scale and end on it.
+    Tap(*b);
+    h.Frames(3);
+    Tap(*b);
+    h.Seconds(0.5);
+    EXPECT_EQ(b->localScale(), eng::Vec3::One());
+}
+
+TEST_F(Behaviours, IpadMarginOperandsAndFormulas) {
+    EXPECT_EQ(IpadMargin::OperandFor(-666), 1);
+    EXPECT_EQ(IpadMargin::OperandFor(-591), 2);
+    EXPECT_EQ(IpadMargin::OperandFor(400), 20);
+    EXPECT_EQ(IpadMargin::OperandFor(-10000), 1);
+    eng::Object* margin = Make("margin", false, false);
+    margin->AddComponent<ui::UIPanel>();
+    auto* m = margin->AddComponent<IpadMargin>();
+    m->formulaLeftLBL = Make("left", true, false)->GetComponent<ui::Label>();
+    m->formulaRightLBL = Make("right", true, false)->GetComponent<ui::Label>();
+    eng::Object* calc = Make("calc", false, false);
+    m->calculatorPanel = calc->AddComponent<ui::UIPanel>();
+    calc->SetActive(false);
+    m->Touch({-100, 3 * 50.0f - 666 - 25}, true);
+    m->Touch({100, 4 * 50.0f - 666 - 25}, true);
+    EXPECT_EQ(m->formulaLeftLBL->text(), "3+4\n= 7\n\n7-3\n= 4");
+    EXPECT_EQ(m->formulaRightLBL->text(), "3x4\n= 12\n\n12/3\n= 4");
+    EXPECT_TRUE(calc->activeSelf()) << "the display shows the calculator again";
+    EXPECT_FLOAT_EQ(m->calculatorPanel->alpha(), 1);
+    m->Touch({100, 0}, false);
+    EXPECT_FLOAT_EQ(m->calculatorPanel->alpha(), 0.1f);
+}
+
+TEST_F(Behaviours, AnimatedTextReveal) {
+    eng::Object* o = Make("time", true, false);
+    auto* a = o->AddComponent<AnimatedTextLabel>();
+    a->SetText("1:23.456");
+    a->TextRevealRandom("x:xx.xxx", std::nullopt, 0.5f, 0);
+    const std::string first = a->text();
+    ASSERT_EQ(first.size(), 8u);
+    EXPECT_EQ(first[1], ':');
+    EXPECT_EQ(first[4], '.');
+    h.Seconds(0.45);
+    EXPECT_NE(a->text().find_first_of("0123456789"), std::string::npos);
+    h.Seconds(0.1);
+    EXPECT_EQ(a->text(), "1:23.456");
+    EXPECT_GE(h.audio().oneShots.size(), 2u);  // a tick every 0.4 s
+
+    h.audio().oneShots.clear();
+    a->TextRevealRandom("xxxxxxxxxxxxxxxxxx", std::string("TUTORIAL COMPLETED"), 0.8f, 0);
+    h.Frames(1);
+    const std::string mask = a->text();
+    ASSERT_EQ(mask.size(), 18u);
+    EXPECT_EQ(mask.find_first_not_of("0123456789"), std::string::npos);
+    h.Seconds(0.85);
+    EXPECT_EQ(a->text(), "TUTORIAL COMPLETED");
+
+    h.audio().oneShots.clear();
+    a->TextRevealRandom("x:xx.xxx", std::string(), 0.5f, 0);
+    h.Seconds(0.6);
+    EXPECT_EQ(a->text(), "");
+    EXPECT_TRUE(h.audio().oneShots.empty());
+}
+
+TEST_F(Behaviours, ConfettiFallsAndIsCleared) {
+    eng::Object* panel = Make("confetti", false, false);
+    panel->SetActive(false);
+    auto* c = panel->AddComponent<ConfettiPanel>();
+    eng::Object* group = engine().CreateObject("confettiGRP", panel);
+    eng::Object* piece = engine().CreateObject("confettiSPT", panel);
+    piece->AddComponent<ui::Sprite>()->SetSpriteName("square");
+    piece->SetActive(false);
+    c->confettiGRP = group;
+    c->confettiSPT = piece;
+    panel->SetActive(true);
+    h.Seconds(10);
+    EXPECT_GE(group->childCount(), 49);
+    EXPECT_LE(group->childCount(), 51);
+    for (auto& p : group->children()) {
+        EXPECT_GE(p->localPosition().x, -375);
+        EXPECT_LT(p->localPosition().x, 375);
+    }
+    panel->SetActive(false);
+    EXPECT_EQ(group->childCount(), 0);
+    panel->SetActive(true);
+    EXPECT_EQ(group->childCount(), 1);
+    h.Seconds(16);
+    EXPECT_LE(group->childCount(), 76) << "pieces that reached the bottom are gone";
+}
+
+}  // namespace
