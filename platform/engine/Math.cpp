@@ -1,5 +1,6 @@
 #include "platform/engine/Math.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace eng {
@@ -89,6 +90,29 @@ Mat4 Mat4::Inverse() const {
     const Vec3 t = r.MultiplyVector({m[12], m[13], m[14]});
     r.m[12] = -t.x, r.m[13] = -t.y, r.m[14] = -t.z;
     return r;
+}
+
+void Mat4::Decompose(Vec3& t, Vec3& e, Vec3& s) const {
+    t = Translation();
+    auto length = [](float x, float y, float z) { return std::sqrt(x * x + y * y + z * z); };
+    s = {length(m[0], m[1], m[2]), length(m[4], m[5], m[6]), length(m[8], m[9], m[10])};
+    const float det = m[0] * (m[5] * m[10] - m[9] * m[6]) - m[4] * (m[1] * m[10] - m[9] * m[2]) +
+                      m[8] * (m[1] * m[6] - m[5] * m[2]);
+    if (det < 0) s.x = -s.x;
+    auto r = [&](int row, int col) {
+        const float sc = col == 0 ? s.x : (col == 1 ? s.y : s.z);
+        return sc == 0 ? 0.0f : m[col * 4 + row] / sc;
+    };
+    constexpr float kRad = 180.0f / 3.14159265358979323846f;
+    const float sinX = std::clamp(-r(1, 2), -1.0f, 1.0f);
+    e.x = std::asin(sinX) * kRad;
+    if (std::fabs(sinX) < 0.99999f) {
+        e.y = std::atan2(r(0, 2), r(2, 2)) * kRad;
+        e.z = std::atan2(r(1, 0), r(1, 1)) * kRad;
+    } else {  // looking straight along x: fold the y turn into z
+        e.y = 0;
+        e.z = std::atan2(-r(0, 1), r(0, 0)) * kRad;
+    }
 }
 
 }  // namespace eng

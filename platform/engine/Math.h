@@ -66,6 +66,9 @@ struct Mat4 {
     Vec3 MultiplyPoint(Vec3 p) const;
     Vec3 MultiplyVector(Vec3 v) const;
     Mat4 Inverse() const;
+    // Splits a matrix made by TRS (no shear) back into its parts; a mirrored matrix gets a
+    // negative x scale.
+    void Decompose(Vec3& translation, Vec3& eulerDegrees, Vec3& scale) const;
     Vec3 Translation() const { return {m[12], m[13], m[14]}; }
 };
 

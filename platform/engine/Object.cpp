@@ -1,6 +1,7 @@
 #include "platform/engine/Object.h"
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 
 #include "platform/engine/Engine.h"
@@ -105,8 +106,18 @@ void Object::SetParent(Object* parent, bool keepWorldPosition) {
     parent_ = parent;
     (parent ? parent->children_ : engine_->roots_).push_back(std::move(self));
     if (keepWorldPosition) {
+        // Keeps the world placement whole: position, turn and size.
         Mat4 local = parent ? parent->WorldToLocal() * world : world;
-        localPosition_ = local.Translation();
+        Vec3 euler;
+        local.Decompose(localPosition_, euler, localScale_);
+        // Keep the angles as they were where the turn did not change, so 360 stays 360.
+        auto same = [](float a, float b) {
+            float d = std::fmod(std::fabs(a - b), 360.0f);
+            return d < 1e-3f || d > 360.0f - 1e-3f;
+        };
+        if (!same(euler.x, localEuler_.x)) localEuler_.x = euler.x;
+        if (!same(euler.y, localEuler_.y)) localEuler_.y = euler.y;
+        if (!same(euler.z, localEuler_.z)) localEuler_.z = euler.z;
     }
     RefreshActive();
 }

@@ -134,6 +134,7 @@ class Object : public Lifetime {
 
     // Hierarchy. Children are in sibling order; destroyed ones are gone from the list at once.
     Object* parent() const { return parent_; }
+    // keepWorldPosition keeps the world position, turn and size.
     void SetParent(Object* parent, bool keepWorldPosition = false);
     int childCount() const { return static_cast<int>(children_.size()); }
     Object* child(int index) const;

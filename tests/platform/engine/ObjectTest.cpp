@@ -131,6 +131,33 @@ TEST_F(ObjectTest, SiblingOrderAndReparenting) {
     EXPECT_EQ(p->childCount(), 1);
 }
 
+TEST_F(ObjectTest, ReparentingKeepsWorldTurnAndSize) {
+    auto& e = h.engine();
+    eng::Object* p = e.CreateObject("p");
+    p->SetLocalPosition({100, 50});
+    p->SetLocalEuler({0, 0, 30});
+    p->SetLocalScale({2, 2, 1});
+    eng::Object* c = e.CreateObject("c", p);
+    c->SetLocalPosition({10, 0});
+    c->SetLocalEuler({0, 0, 10});
+    const eng::Vec3 before = c->position();
+    eng::Object* q = e.CreateObject("q");
+    q->SetLocalEuler({0, 0, -20});
+    c->SetParent(q, true);
+    EXPECT_NEAR(c->position().x, before.x, 1e-3);
+    EXPECT_NEAR(c->position().y, before.y, 1e-3);
+    EXPECT_NEAR(c->localEuler().z, 60, 1e-3);
+    EXPECT_NEAR(c->localScale().x, 2, 1e-4);
+    EXPECT_NEAR(c->lossyScale().y, 2, 1e-4);
+    // A turn the move did not change keeps its written value.
+    c->SetLocalEuler({0, 0, 360});
+    eng::Object* twin = e.CreateObject("twin");
+    twin->SetLocalPosition({-40, 7});
+    twin->SetLocalEuler({0, 0, -20});
+    c->SetParent(twin, true);
+    EXPECT_FLOAT_EQ(c->localEuler().z, 360);
+}
+
 TEST_F(ObjectTest, WorldTransformComposesRotationAndScale) {
     auto& e = h.engine();
     eng::Object* p = e.CreateObject("p");
