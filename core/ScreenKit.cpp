@@ -1,5 +1,7 @@
 #include "core/ScreenKit.h"
 
+#include "core/ClickReaction.h"
+
 #include "foundation/PLGUIHelper.h"
 #include "foundation/QuorvelPrefs.h"
 #include "platform/engine/Engine.h"
@@ -77,6 +79,7 @@ eng::Object* Button(eng::Object* parent, const std::string& name, const std::str
     o->AddComponent<ui::TouchArea>();
     o->AddComponent<ui::Button>();
     ui::Events::Of(*o);
+    o->AddComponent<ClickReaction>();
     if (!text.empty())
         BoxLabel(o, "label", text, {0, 0}, {size.x - 24, size.y - 12}, fontSize, textColor, depth + 1);
     return o;
@@ -90,6 +93,7 @@ eng::Object* IconButton(eng::Object* parent, const std::string& name, const std:
     o->AddComponent<ui::TouchArea>();
     o->AddComponent<ui::Button>();
     ui::Events::Of(*o);
+    o->AddComponent<ClickReaction>();
     Sprite(o, "icon", spriteName, {0, 0}, {diameter * 0.55f, diameter * 0.55f}, iconColor, depth + 1);
     return o;
 }

@@ -44,7 +44,7 @@ ui::Label* Label(eng::Object* parent, const std::string& name, const std::string
 ui::Label* BoxLabel(eng::Object* parent, const std::string& name, const std::string& text, eng::Vec2 pos,
                     eng::Vec2 size, int fontSize, eng::Color color, int depth = 1);
 // A clickable rounded button with a centred label child "label"; the button object carries a
-// touch area, the toolkit's button colours and a click listener.
+// touch area, the toolkit's button colours, a click listener and a swell on click.
 eng::Object* Button(eng::Object* parent, const std::string& name, const std::string& text, eng::Vec2 pos,
                     eng::Vec2 size, eng::Color color, eng::Color textColor = eng::Color::White(),
                     int fontSize = 34, int depth = 2);
