@@ -42,12 +42,6 @@ using kit::Hex;
 
 constexpr float kTop = ui::Root::kHeight / 2;  // 667
 
-// The play screen as the navigator sees it: a full screen without the navigation bar.
-class PlayScreenPanel : public Panel {
-  public:
-    bool wantsNavBar() const override { return false; }
-};
-
 // Depths of the layers over the screens (UI panels ordered among the UI root's children).
 constexpr int kScreenDepth = 0;
 constexpr int kMenuCloserDepth = 29;
@@ -566,10 +560,7 @@ GameScreens BuildGameScreens(eng::Object* uiRoot, bool withConfigLoader) {
     s.result = BuildResult(uiRoot, nav);
     s.tavolin = BuildTavolin(uiRoot, nav);
     s.play = BuildGamesController(uiRoot);
-    if (s.play) {
-        s.play->object().AddComponent<PlayScreenPanel>();
-        s.play->soundManager = s.music;
-    }
+    if (s.play) s.play->soundManager = s.music;
     s.menu = BuildMenu(uiRoot, nav, s.music);
 
     ui::UIPanel* fade = kit::PanelNode(uiRoot, "fadePanel", kFadeDepth);
