@@ -3,7 +3,7 @@
 #include "minigames/numbers/additionaddiction/MG_additionAddiction.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
-#include "tests/minigames/numbers/dotcount/PlayFixture.h"
+#include "tests/minigames/support/PlayFixture.h"
 
 using Mindolo::MiniGamesCollection::AdditionAddiction::AdditionAddictionModel;
 using Mindolo::MiniGamesCollection::AdditionAddiction::BuildAdditionAddictionTemplate;
@@ -20,7 +20,7 @@ class AdditionAddictionPlay : public ::testing::Test {
     MG_additionAddiction* game() { return f.game<MG_additionAddiction>(); }
     eng::Object* tile(int k) { return game()->numPad[k - 1].get(); }
     eng::Color Background(int k) { return tile(k)->child(0)->GetComponent<ui::Sprite>()->color(); }
-    bool AcceptsTaps() { return f.QuestionOpen() && game()->model().AcceptsTaps(); }
+    bool AcceptsTaps() { return f.TakesAnswers() && game()->model().AcceptsTaps(); }
 
     // Taps tile k as soon as it is back on the pad.
     void TapTile(int k) {
@@ -35,10 +35,10 @@ class AdditionAddictionPlay : public ::testing::Test {
         const int target = game()->currentNum();
         for (int k : AdditionAddictionModel::FlashTiles(target)) TapTile(k);
         EXPECT_EQ(game()->currentTotalSum(), target);
-        ASSERT_TRUE(f.UntilJudged(1));
+        ASSERT_TRUE(f.UntilAnswersStop(1));
     }
 
-    numbers_test::PlayFixture f;
+    minigame_test::PlayFixture f;
 };
 
 TEST_F(AdditionAddictionPlay, TutorialFlashesTheMissingTilesStopsOnATapAndEndsAfterFourTargets) {
@@ -57,7 +57,7 @@ TEST_F(AdditionAddictionPlay, TutorialFlashesTheMissingTilesStopsOnATapAndEndsAf
     EXPECT_EQ(Background(9), game()->buttonColor);
     for (int k : AdditionAddictionModel::FlashTiles(target - 1)) TapTile(k);
     EXPECT_FALSE(game()->flashing());
-    ASSERT_TRUE(f.UntilJudged(1));
+    ASSERT_TRUE(f.UntilAnswersStop(1));
     EXPECT_EQ(game()->questionStatus()[0], Status::correctAnswer);
     for (int i = 1; i < 4; ++i) AnswerRight(i);
     ASSERT_TRUE(f.Until([&] { return f.Filed(); }, 5));
@@ -81,7 +81,7 @@ TEST_F(AdditionAddictionPlay, ATapDuringTheSlideIsDroppedAndTheNewTargetIsScored
     EXPECT_EQ(head->object().localPosition(), game()->labelPositions[1]);
     EXPECT_EQ(head->fontSize(), 120);
     for (int k : AdditionAddictionModel::FlashTiles(game()->currentNum())) TapTile(k);
-    ASSERT_TRUE(f.UntilJudged(1));
+    ASSERT_TRUE(f.UntilAnswersStop(1));
     EXPECT_EQ(game()->questionStatus()[1], Status::correctAnswer);
 }
 
@@ -98,7 +98,7 @@ TEST_F(AdditionAddictionPlay, PassingTheTargetIsWrongAtOnceAndTilesComeBackOnThe
     TapTile(9);
     f.Step(8);
     EXPECT_FALSE(tile(9)->activeSelf());
-    EXPECT_TRUE(f.QuestionOpen());
+    EXPECT_TRUE(f.TakesAnswers());
     // Back after MG_z / 10 = 1.2 s.
     f.Seconds(1.0);
     EXPECT_FALSE(tile(9)->activeSelf());
@@ -106,7 +106,7 @@ TEST_F(AdditionAddictionPlay, PassingTheTargetIsWrongAtOnceAndTilesComeBackOnThe
     EXPECT_TRUE(tile(9)->activeSelf());
     EXPECT_EQ(tile(9)->localScale(), eng::Vec3::One());
     TapTile(9);
-    ASSERT_TRUE(f.UntilJudged(0.1));
+    ASSERT_TRUE(f.UntilAnswersStop(0.1));
     EXPECT_EQ(game()->questionStatus()[0], Status::wrongAnswer);
     f.Step(8);
     EXPECT_EQ(game()->totalPenaltySeconds, 10);

@@ -6,7 +6,7 @@
 #include "minigames/numbers/buysell/MG_buySell.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
-#include "tests/minigames/numbers/dotcount/PlayFixture.h"
+#include "tests/minigames/support/PlayFixture.h"
 
 using Mindolo::MiniGamesCollection::MG_buySell::BuildBuySellTemplate;
 using Mindolo::MiniGamesCollection::MG_buySell::BuySellModel;
@@ -34,7 +34,7 @@ class BuySellPlay : public ::testing::Test {
         f.SetRecord(record);
     }
 
-    numbers_test::PlayFixture f;
+    minigame_test::PlayFixture f;
 };
 
 TEST_F(BuySellPlay, ABuyAndASellBeforeTheNextTickKeepTheMoney) {
@@ -65,7 +65,7 @@ TEST_F(BuySellPlay, ImpossibleTradesBuzzAndShakeWithoutPenalty) {
     ASSERT_TRUE(f.Tap(game()->sellBT.get()));
     EXPECT_EQ(Count("mistake"), 1);
     EXPECT_EQ(game()->totalPenaltySeconds, 0);
-    EXPECT_TRUE(f.QuestionOpen());
+    EXPECT_TRUE(f.TakesAnswers());
     ASSERT_TRUE(f.Tap(game()->buyBT.get()));
     f.Seconds(0.3);
     ASSERT_TRUE(f.Tap(game()->buyBT.get()));
@@ -99,7 +99,7 @@ TEST_F(BuySellPlay, ATimeOutEndsThePlayWithoutPenaltyAndTradesAfterItAreDropped)
     WithRecord({100000}, {-1, 5});
     f.StartPractice(MiniGameDifficulty::Easy);
     ASSERT_TRUE(f.UntilQuestion(0, 10));
-    ASSERT_TRUE(f.UntilJudged(6));
+    ASSERT_TRUE(f.UntilAnswersStop(6));
     EXPECT_EQ(game()->questionStatus()[0], Status::outOfTime);
     const float price = model().stockPrice();
     f.Tap(game()->buyBT.get());
@@ -134,7 +134,7 @@ TEST_F(BuySellPlay, TutorialAlertsFreezesThePriceUnderTheHandAndEndsAtTheGoal) {
         EXPECT_EQ(model().cashCents() > 0, !buying);
         ++trades;
         f.Seconds(0.5);
-        if (f.QuestionOpen()) {
+        if (f.TakesAnswers()) {
             EXPECT_NE(model().stockPrice(), frozen);
         }
     }

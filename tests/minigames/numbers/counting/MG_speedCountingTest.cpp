@@ -5,7 +5,7 @@
 #include "minigames/numbers/counting/MG_speedCounting.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
-#include "tests/minigames/numbers/dotcount/PlayFixture.h"
+#include "tests/minigames/support/PlayFixture.h"
 
 using Mindolo::MiniGamesCollection::Numbers::BuildSpeedCountingTemplate;
 using Mindolo::MiniGamesCollection::Numbers::MG_speedCounting;
@@ -31,7 +31,7 @@ class SpeedCountingPlay : public ::testing::Test {
         for (int n = from; n <= to; ++n) ASSERT_TRUE(f.Tap(TileOf(n))) << n;
     }
 
-    numbers_test::PlayFixture f;
+    minigame_test::PlayFixture f;
 };
 
 TEST_F(SpeedCountingPlay, TutorialTakesAWrongTapWithoutPenaltyOrRestartAndEndsAtTheLastTile) {
@@ -45,7 +45,7 @@ TEST_F(SpeedCountingPlay, TutorialTakesAWrongTapWithoutPenaltyOrRestartAndEndsAt
     EXPECT_EQ(game()->totalPenaltySeconds, 0);
     TapFrom(3, 6);
     EXPECT_EQ(Hint(), "Next: 7");
-    ASSERT_TRUE(f.UntilJudged(1));
+    ASSERT_TRUE(f.UntilAnswersStop(1));
     EXPECT_EQ(game()->questionStatus()[0], MiniGameController::QuestionStatus::correctAnswer);
     ASSERT_TRUE(f.Until([&] { return f.Filed(); }, 5));
     ASSERT_EQ(f.results.size(), 1u);
@@ -75,7 +75,7 @@ TEST_F(SpeedCountingPlay, PracticeHoldsEachNumberOnceAndTwoQuickWrongTapsEndOnTh
 
     TapFrom(1, 11);
     eng::Object* last = TileOf(12);
-    EXPECT_TRUE(f.QuestionOpen());
+    EXPECT_TRUE(f.TakesAnswers());
     // A tapped tile takes no more taps.
     ASSERT_TRUE(f.Tap(TileOf(3)));
     EXPECT_EQ(game()->totalPenaltySeconds, 20);
@@ -93,7 +93,7 @@ TEST_F(SpeedCountingPlay, ATimeOutCostsThePenaltyAndLaterTapsAreDropped) {
     ASSERT_TRUE(f.UntilQuestion(0, 10));
     f.Seconds(0.5);
     TapFrom(1, 3);
-    ASSERT_TRUE(f.UntilJudged(61));
+    ASSERT_TRUE(f.UntilAnswersStop(61));
     eng::Object* next = TileOf(4);
     eng::Object* wrong = TileOf(9);
     ASSERT_TRUE(f.Tap(next));

@@ -6,7 +6,7 @@
 #include "minigames/numbers/dotcount/MG_countDots.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
-#include "tests/minigames/numbers/dotcount/PlayFixture.h"
+#include "tests/minigames/support/PlayFixture.h"
 
 using Mindolo::MiniGamesCollection::Numbers::BuildCountDotsTemplate;
 using Mindolo::MiniGamesCollection::Numbers::CountDotsModel;
@@ -41,7 +41,7 @@ class CountDotsPlay : public ::testing::Test {
         }
     }
 
-    numbers_test::PlayFixture f;
+    minigame_test::PlayFixture f;
 };
 
 TEST_F(CountDotsPlay, TutorialPlayedByTapsRedoesAWrongAnswerWithTheSameLayout) {
@@ -51,7 +51,7 @@ TEST_F(CountDotsPlay, TutorialPlayedByTapsRedoesAWrongAnswerWithTheSameLayout) {
     const int wrong = WrongButton();
     ASSERT_TRUE(f.Tap(button(wrong)));
     EXPECT_EQ(game()->userAnswerButtonIndex, wrong);
-    ASSERT_TRUE(f.UntilJudged(1));
+    ASSERT_TRUE(f.UntilAnswersStop(1));
     EXPECT_EQ(background(wrong)->color(), QuorvelPrefs::colorRed());
     EXPECT_EQ(background(RightButton())->color(), QuorvelPrefs::colorGreen());
 
@@ -108,7 +108,7 @@ TEST_F(CountDotsPlay, TheFirstTapStandsAndTapsBetweenQuestionsAreDropped) {
     EXPECT_EQ(game()->questionStatus()[0], MiniGameController::QuestionStatus::correctAnswer);
 
     // Let question 1 run out (12 s at Easy), then tap during the wrong-answer pause.
-    ASSERT_TRUE(f.UntilJudged(13));
+    ASSERT_TRUE(f.UntilAnswersStop(13));
     EXPECT_EQ(game()->questionStatus()[1], MiniGameController::QuestionStatus::outOfTime);
     f.Step(8);
     EXPECT_EQ(game()->totalPenaltySeconds, 12);

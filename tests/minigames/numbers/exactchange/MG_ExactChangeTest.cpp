@@ -7,7 +7,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
-#include "tests/minigames/numbers/exactchange/NumberGamePlay.h"
+#include "tests/minigames/support/PlayFixture.h"
 
 using Mindolo::MiniGamesCollection::Numbers::BuildExactChangeTemplate;
 using Mindolo::MiniGamesCollection::Numbers::Coin;
@@ -18,7 +18,8 @@ namespace {
 class ExactChangePlay : public ::testing::Test {
   protected:
     explicit ExactChangePlay(uint64_t seed = 12345)
-        : play("exactchange", &BuildExactChangeTemplate, MG_ExactChange{}.MG_basicConfig(), seed) {}
+        : play("exactchange", &BuildExactChangeTemplate, MG_ExactChange{}.MG_basicConfig(),
+               testing_support::HeadlessOptions{seed}) {}
 
     MG_ExactChange* game() { return play.game<MG_ExactChange>(); }
 
@@ -28,20 +29,20 @@ class ExactChangePlay : public ::testing::Test {
     void Pay(int64_t cents, bool confirm = true) {
         for (auto& coin : game()->m_initialCoins)
             while (Cents(*coin) <= cents) {
-                play.Tap(coin->object());
+                play.TapAt(coin->object());
                 cents -= Cents(*coin);
             }
-        if (confirm) play.Tap(*game()->m_confirmButton);
+        if (confirm) play.TapAt(*game()->m_confirmButton);
     }
     int64_t Change() { return game()->model().givenCents() - game()->model().priceCents(); }
 
-    numbers_test::NumberGamePlay play;
+    minigame_test::PlayFixture play;
 };
 
 TEST_F(ExactChangePlay, TutorialPlayedByTapsCompletesWithWholeTensOfCents) {
-    play.Tutorial();
+    play.RunTutorial();
     for (int i = 0; i < 4; ++i) {
-        ASSERT_TRUE(play.UntilQuestion(i)) << "question " << i;
+        ASSERT_TRUE(play.UntilQuestionUncovered(i)) << "question " << i;
         const int64_t price = game()->model().priceCents();
         EXPECT_EQ(price % 10, 0);
         EXPECT_GE(price, 10);
@@ -51,26 +52,26 @@ TEST_F(ExactChangePlay, TutorialPlayedByTapsCompletesWithWholeTensOfCents) {
         ASSERT_TRUE(play.UntilJudged());
         EXPECT_EQ(game()->questionStatus()[i], MiniGameController::QuestionStatus::correctAnswer);
     }
-    ASSERT_TRUE(play.UntilFinished());
-    ASSERT_EQ(play.screens.swaps.size(), 1u);
-    EXPECT_EQ(play.screens.swaps[0], ResultMode::Tutorial);
+    ASSERT_TRUE(play.UntilFiled());
+    ASSERT_EQ(play.results.size(), 1u);
+    EXPECT_EQ(play.results[0], ResultMode::Tutorial);
     EXPECT_EQ(QuorvelPrefs::GetInt("MiniTutorialCompleted:exactchange", 0), 1);
     EXPECT_EQ(play.gc->tutorialText, "[333333]Insert exact change");
 }
 
 TEST_F(ExactChangePlay, WrongChangeInTheTutorialAsksTheSameQuestionAgain) {
-    play.Tutorial();
-    ASSERT_TRUE(play.UntilQuestion(0));
+    play.RunTutorial();
+    ASSERT_TRUE(play.UntilQuestionUncovered(0));
     Pay(Change() + 1);
-    ASSERT_TRUE(play.UntilQuestion(0));
+    ASSERT_TRUE(play.UntilQuestionUncovered(0));
     EXPECT_TRUE(game()->m_coins.empty());
     EXPECT_EQ(game()->model().collectedCents(), 0);
     EXPECT_EQ(play.gc->penaltyCount(), 0);
 }
 
 TEST_F(ExactChangePlay, HintHopsTheLargestItemThatFitsAfterThreeIdleSeconds) {
-    play.Tutorial();
-    ASSERT_TRUE(play.UntilQuestion(0));
+    play.RunTutorial();
+    ASSERT_TRUE(play.UntilQuestionUncovered(0));
     // Collect all but 10 cents, so the hint must skip every larger item.
     Pay(Change() - 10, false);
     Coin* hinted = game()->FindBiggestSuitableCoin();
@@ -98,61 +99,61 @@ TEST_F(ExactChangePlay, HintHopsTheLargestItemThatFitsAfterThreeIdleSeconds) {
 }
 
 TEST_F(ExactChangePlay, NoHintOutsideTheTutorialMode) {
-    play.Practice(MiniGameDifficulty::Easy, false);  // the first-run tutorial inside a practice run
-    ASSERT_TRUE(play.UntilQuestion(0));
+    play.RunPractice(MiniGameDifficulty::Easy, false);  // the first-run tutorial inside a practice run
+    ASSERT_TRUE(play.UntilQuestionUncovered(0));
     ASSERT_TRUE(game()->MG_isTutorial());
     EXPECT_FALSE(game()->hintRunning());
 }
 
 TEST_F(ExactChangePlay, PracticeRunCountsAWrongAnswerAndDropsTapsBetweenQuestions) {
-    play.Practice(MiniGameDifficulty::Easy);
+    play.RunPractice(MiniGameDifficulty::Easy);
     for (int i = 0; i < 10; ++i) {
-        ASSERT_TRUE(play.UntilQuestion(i, 40)) << "question " << i;
+        ASSERT_TRUE(play.UntilQuestionUncovered(i, 40)) << "question " << i;
         EXPECT_EQ(game()->model().givenCents(), 500);
         Pay(i == 3 ? Change() + 1 : Change());
         ASSERT_TRUE(play.UntilJudged());
         // The pause after the answer: a tap on the tray and on the confirm belongs to no question.
-        play.Tap(game()->m_initialCoins.back()->object());
-        play.Tap(*game()->m_confirmButton);
+        play.TapAt(game()->m_initialCoins.back()->object());
+        play.TapAt(*game()->m_confirmButton);
         EXPECT_EQ(game()->m_coins.size(), game()->model().collected().size());
     }
-    ASSERT_TRUE(play.UntilFinished());
+    ASSERT_TRUE(play.UntilFiled());
     const auto& status = game()->questionStatus();
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(status[i], i == 3 ? MiniGameController::QuestionStatus::wrongAnswer
                                     : MiniGameController::QuestionStatus::correctAnswer);
     EXPECT_EQ(game()->totalPenaltySeconds, 10);
     EXPECT_GE(MiniGames::latestMsTakenForCurrentMG, 10000);
-    ASSERT_EQ(play.screens.swaps.size(), 1u);
+    ASSERT_EQ(play.results.size(), 1u);
 }
 
 TEST_F(ExactChangePlay, TapsAfterATimeOutAreDropped) {
-    play.Practice(MiniGameDifficulty::Easy);
-    ASSERT_TRUE(play.UntilQuestion(0, 40));
+    play.RunPractice(MiniGameDifficulty::Easy);
+    ASSERT_TRUE(play.UntilQuestionUncovered(0, 40));
     play.h.Seconds(30.2);
     ASSERT_FALSE(game()->MG_questionOpen());
     EXPECT_EQ(game()->questionStatus()[0], MiniGameController::QuestionStatus::outOfTime);
-    play.Tap(game()->m_initialCoins.front()->object());
+    play.TapAt(game()->m_initialCoins.front()->object());
     EXPECT_TRUE(game()->m_coins.empty());
-    ASSERT_TRUE(play.UntilQuestion(1, 5));
+    ASSERT_TRUE(play.UntilQuestionUncovered(1, 5));
     EXPECT_TRUE(game()->m_coins.empty());
 }
 
 TEST_F(ExactChangePlay, HotSeatTurnReachesTheMatch) {
-    play.Tavolin(MiniGameDifficulty::Hard);
+    play.RunTavolin(MiniGameDifficulty::Hard);
     for (int i = 0; i < 10; ++i) {
-        ASSERT_TRUE(play.UntilQuestion(i, 40)) << "question " << i;
+        ASSERT_TRUE(play.UntilQuestionUncovered(i, 40)) << "question " << i;
         EXPECT_EQ(game()->model().givenCents(), 2000);
         Pay(Change());
     }
-    ASSERT_TRUE(play.UntilFinished());
-    ASSERT_EQ(play.screens.turns.size(), 1u);
-    EXPECT_GT(play.screens.turns[0], 0);
+    ASSERT_TRUE(play.UntilFiled());
+    ASSERT_EQ(play.turns.size(), 1u);
+    EXPECT_GT(play.turns[0], 0);
 }
 
 TEST_F(ExactChangePlay, TheLayoutMovesWhileAPlayRunsAndBackWhenHidden) {
-    play.Practice(MiniGameDifficulty::Easy);
-    ASSERT_TRUE(play.UntilQuestion(0, 40));
+    play.RunPractice(MiniGameDifficulty::Easy);
+    ASSERT_TRUE(play.UntilQuestionUncovered(0, 40));
     MG_ExactChange* g = game();
     EXPECT_FLOAT_EQ(g->m_container->localPosition().y, -MG_ExactChange::kContainerDown);
     const float boxY = g->m_coinBox->object().localPosition().y;
@@ -161,20 +162,20 @@ TEST_F(ExactChangePlay, TheLayoutMovesWhileAPlayRunsAndBackWhenHidden) {
     EXPECT_FLOAT_EQ(g->m_container->localPosition().y, 0);
     EXPECT_FLOAT_EQ(g->m_coinBox->object().localPosition().y, boxY - MG_ExactChange::kBoxUp);
     // A second play moves it once again, not twice.
-    play.Practice(MiniGameDifficulty::Easy);
-    ASSERT_TRUE(play.UntilQuestion(0, 40));
+    play.RunPractice(MiniGameDifficulty::Easy);
+    ASSERT_TRUE(play.UntilQuestionUncovered(0, 40));
     EXPECT_FLOAT_EQ(g->m_container->localPosition().y, -MG_ExactChange::kContainerDown);
 }
 
 TEST_F(ExactChangePlay, TheBoxGainsColumnsAndFitsItsWidth) {
-    play.Practice(MiniGameDifficulty::Hard);
-    ASSERT_TRUE(play.UntilQuestion(0, 40));
+    play.RunPractice(MiniGameDifficulty::Hard);
+    ASSERT_TRUE(play.UntilQuestionUncovered(0, 40));
     MG_ExactChange* g = game();
     ui::Grid& grid = *g->m_resultCoinsGrid;
     const int columns = grid.maxPerLine;
     Coin& cent = *g->m_initialCoins.back();
     ASSERT_EQ(Cents(cent), 1);
-    for (int i = 0; i < 40; ++i) play.Tap(cent.object());
+    for (int i = 0; i < 40; ++i) play.TapAt(cent.object());
     EXPECT_EQ(g->m_coins.size(), 40u);
     EXPECT_GT(grid.maxPerLine, columns);
     const float width = grid.object().localScale().x * grid.maxPerLine * grid.cellWidth;
@@ -183,7 +184,7 @@ TEST_F(ExactChangePlay, TheBoxGainsColumnsAndFitsItsWidth) {
     const int rows = static_cast<int>(g->m_coins.size()) / grid.maxPerLine + 1;
     EXPECT_LE(grid.object().localScale().y * (rows - 1) * grid.cellHeight, g->m_maxCoinBoxSize.y);
     // Copies take no taps.
-    play.Tap(g->m_coins.front()->object());
+    play.TapAt(g->m_coins.front()->object());
     EXPECT_EQ(g->m_coins.size(), 40u);
 }
 
@@ -196,20 +197,20 @@ TEST(ExactChangeTemplate, GivenMoneyPictureAndLabelFollowTheAmount) {
     };
     for (const Case& c : {Case{MiniGameDifficulty::Easy, "5euro given", "5€", false},
                           Case{MiniGameDifficulty::Medium, "10euro given", "10€", false}}) {
-        numbers_test::NumberGamePlay play("exactchange", &BuildExactChangeTemplate,
-                                          MG_ExactChange{}.MG_basicConfig());
-        play.Practice(c.d);
-        ASSERT_TRUE(play.UntilQuestion(0, 40));
+        minigame_test::PlayFixture play("exactchange", &BuildExactChangeTemplate,
+                                        MG_ExactChange{}.MG_basicConfig());
+        play.RunPractice(c.d);
+        ASSERT_TRUE(play.UntilQuestionUncovered(0, 40));
         auto* g = play.game<MG_ExactChange>();
         EXPECT_EQ(g->m_moneyGivenSprite->spriteName(), c.sprite);
         EXPECT_NE(g->m_moneyGivenSprite->recipe(), nullptr);
         EXPECT_EQ(g->m_moneyGivenLabel->text(), c.text);
         EXPECT_EQ(g->m_moneyGivenSprite->size(), g->m_givenSpriteInitialSize);
     }
-    numbers_test::NumberGamePlay play("exactchange", &BuildExactChangeTemplate,
-                                      MG_ExactChange{}.MG_basicConfig());
-    play.Tutorial();
-    ASSERT_TRUE(play.UntilQuestion(0));
+    minigame_test::PlayFixture play("exactchange", &BuildExactChangeTemplate,
+                                    MG_ExactChange{}.MG_basicConfig());
+    play.RunTutorial();
+    ASSERT_TRUE(play.UntilQuestionUncovered(0));
     auto* g = play.game<MG_ExactChange>();
     EXPECT_EQ(g->m_moneyGivenSprite->spriteName(), "2euro given");
     const float side = std::floor((g->m_givenSpriteInitialSize.x + g->m_givenSpriteInitialSize.y) / 2);

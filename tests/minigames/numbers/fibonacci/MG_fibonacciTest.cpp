@@ -6,7 +6,7 @@
 #include "foundation/QuorvelPrefs.h"
 #include "minigames/numbers/fibonacci/MG_fibonacci.h"
 #include "platform/ui/Label.h"
-#include "tests/minigames/numbers/exactchange/NumberGamePlay.h"
+#include "tests/minigames/support/PlayFixture.h"
 
 using Mindolo::MiniGamesCollection::Numbers::BuildFibonacciTemplate;
 using Mindolo::MiniGamesCollection::Numbers::MG_fibonacci;
@@ -14,9 +14,10 @@ using Status = MiniGameController::QuestionStatus;
 
 namespace {
 
-struct FibonacciPlay : numbers_test::NumberGamePlay {
+struct FibonacciPlay : minigame_test::PlayFixture {
     explicit FibonacciPlay(MiniGame record = MG_fibonacci{}.MG_basicConfig(), uint64_t seed = 12345)
-        : NumberGamePlay("fibonacci", &BuildFibonacciTemplate, std::move(record), seed) {}
+        : PlayFixture("fibonacci", &BuildFibonacciTemplate, std::move(record),
+                      testing_support::HeadlessOptions{seed}) {}
 
     MG_fibonacci* fib() { return game<MG_fibonacci>(); }
     int Sum() { return fib()->model().question().sum; }
@@ -28,7 +29,7 @@ struct FibonacciPlay : numbers_test::NumberGamePlay {
     // Taps the button with the sum, or another one when wrong.
     void Answer(bool right) {
         const int rightButton = ButtonShowing(Sum());
-        Tap(fib()->answerButtons[right ? rightButton : (rightButton + 1) % 4]->object());
+        TapAt(fib()->answerButtons[right ? rightButton : (rightButton + 1) % 4]->object());
     }
     std::vector<eng::Object*> Elements() {
         std::vector<eng::Object*> out;
@@ -45,10 +46,10 @@ struct FibonacciPlay : numbers_test::NumberGamePlay {
 
 TEST(FibonacciPlay, TutorialWalksTheSeriesAndCompletes) {
     FibonacciPlay play;
-    play.Tutorial();
+    play.RunTutorial();
     const char* questions[] = {"0 + 1 = ?", "1 + 1 = ?", "1 + 2 = ?", "2 + 3 = ?"};
     for (int i = 0; i < 4; ++i) {
-        ASSERT_TRUE(play.UntilQuestion(i)) << i;
+        ASSERT_TRUE(play.UntilQuestionUncovered(i)) << i;
         EXPECT_EQ(play.fib()->questionLBL->text(), questions[i]);
         if (i == 0) {
             EXPECT_EQ(play.fib()->answers, (std::array<int, 4>{1, 2, 3, 4}));
@@ -61,20 +62,20 @@ TEST(FibonacciPlay, TutorialWalksTheSeriesAndCompletes) {
             EXPECT_EQ(play.fib()->fibSeriesLBL->text(), "Fibonacci Series:   1  2  3");
         }
     }
-    ASSERT_TRUE(play.UntilFinished());
-    EXPECT_EQ(play.screens.swaps, std::vector<ResultMode>{ResultMode::Tutorial});
+    ASSERT_TRUE(play.UntilFiled());
+    EXPECT_EQ(play.results, std::vector<ResultMode>{ResultMode::Tutorial});
     EXPECT_EQ(QuorvelPrefs::GetInt("MiniTutorialCompleted:fibonacci", 0), 1);
     EXPECT_GE(play.Played("bubble"), 4);
 }
 
 TEST(FibonacciPlay, AWrongAnswerMovesOnATimeOutAsksAgain) {
     FibonacciPlay play;
-    play.Practice(MiniGameDifficulty::Easy);
-    ASSERT_TRUE(play.UntilQuestion(0, 40));
+    play.RunPractice(MiniGameDifficulty::Easy);
+    ASSERT_TRUE(play.UntilQuestionUncovered(0, 40));
     play.Answer(false);
     ASSERT_TRUE(play.UntilJudged());
     EXPECT_EQ(play.fib()->questionStatus()[0], Status::wrongAnswer);
-    ASSERT_TRUE(play.UntilQuestion(1));
+    ASSERT_TRUE(play.UntilQuestionUncovered(1));
     EXPECT_EQ(play.fib()->questionLBL->text(), "1 + 1 = ?");
 
     play.h.Seconds(2.5);  // the nesting is over
@@ -82,7 +83,7 @@ TEST(FibonacciPlay, AWrongAnswerMovesOnATimeOutAsksAgain) {
     const size_t elements = play.Elements().size();
     play.h.Seconds(8);
     ASSERT_EQ(play.fib()->questionStatus()[1], Status::outOfTime);
-    ASSERT_TRUE(play.UntilQuestion(2));
+    ASSERT_TRUE(play.UntilQuestionUncovered(2));
     EXPECT_EQ(play.fib()->questionLBL->text(), "1 + 1 = ?");
     EXPECT_EQ(play.fib()->fibSeriesLBL->text(), series);
     EXPECT_EQ(play.Elements().size(), elements);
@@ -92,10 +93,10 @@ TEST(FibonacciPlay, AWrongAnswerMovesOnATimeOutAsksAgain) {
 
 TEST(FibonacciPlay, ATimeOutOnTheFirstQuestionKeepsItsElement) {
     FibonacciPlay play;
-    play.Practice(MiniGameDifficulty::Easy);
-    ASSERT_TRUE(play.UntilQuestion(0, 40));
+    play.RunPractice(MiniGameDifficulty::Easy);
+    ASSERT_TRUE(play.UntilQuestionUncovered(0, 40));
     play.h.Seconds(8.2);
-    ASSERT_TRUE(play.UntilQuestion(1));
+    ASSERT_TRUE(play.UntilQuestionUncovered(1));
     EXPECT_EQ(play.fib()->questionLBL->text(), "0 + 1 = ?");
     ASSERT_EQ(play.Elements().size(), 1u);
     play.h.Seconds(1.2);
@@ -110,13 +111,13 @@ TEST(FibonacciPlay, FastAndSlowAnswersBuildTheSameSpiral) {
     };
     auto play = [](double answerAfter) {
         FibonacciPlay p;
-        p.Practice(MiniGameDifficulty::Easy);
+        p.RunPractice(MiniGameDifficulty::Easy);
         for (int i = 0; i < 6; ++i) {
-            EXPECT_TRUE(p.UntilQuestion(i, 40));
+            EXPECT_TRUE(p.UntilQuestionUncovered(i, 40));
             p.h.Seconds(answerAfter);
             p.Answer(true);
         }
-        EXPECT_TRUE(p.UntilQuestion(6));
+        EXPECT_TRUE(p.UntilQuestionUncovered(6));
         p.h.Seconds(2.5);
         std::vector<Shot> shots;
         for (eng::Object* e : p.Elements()) shots.push_back({e->position(), e->lossyScale(), e->euler().z});
@@ -135,29 +136,29 @@ TEST(FibonacciPlay, FastAndSlowAnswersBuildTheSameSpiral) {
 
 TEST(FibonacciPlay, OnlyTheFirstTapOfAnOpenQuestionCounts) {
     FibonacciPlay play;
-    play.Practice(MiniGameDifficulty::Easy);
-    ASSERT_TRUE(play.UntilQuestion(0, 40));
+    play.RunPractice(MiniGameDifficulty::Easy);
+    ASSERT_TRUE(play.UntilQuestionUncovered(0, 40));
     const int right = play.ButtonShowing(play.Sum());
-    play.Tap(play.fib()->answerButtons[(right + 1) % 4]->object());
-    play.Tap(play.fib()->answerButtons[right]->object());
+    play.TapAt(play.fib()->answerButtons[(right + 1) % 4]->object());
+    play.TapAt(play.fib()->answerButtons[right]->object());
     ASSERT_TRUE(play.UntilJudged());
     EXPECT_EQ(play.fib()->questionStatus()[0], Status::wrongAnswer);
     // In the pause after the answer no button takes the tap.
-    play.Tap(play.fib()->answerButtons[right]->object());
+    play.TapAt(play.fib()->answerButtons[right]->object());
     EXPECT_EQ(play.fib()->userAnswerButtonIndex, (right + 1) % 4);
-    ASSERT_TRUE(play.UntilQuestion(1));
+    ASSERT_TRUE(play.UntilQuestionUncovered(1));
     EXPECT_EQ(play.fib()->userAnswerButtonIndex, -1);
 }
 
 TEST(FibonacciPlay, HotSeatTurnReachesTheMatch) {
     FibonacciPlay play;
-    play.Tavolin(MiniGameDifficulty::Medium);
+    play.RunTavolin(MiniGameDifficulty::Medium);
     for (int i = 0; i < 10; ++i) {
-        ASSERT_TRUE(play.UntilQuestion(i, 40)) << i;
+        ASSERT_TRUE(play.UntilQuestionUncovered(i, 40)) << i;
         play.Answer(true);
     }
-    ASSERT_TRUE(play.UntilFinished());
-    ASSERT_EQ(play.screens.turns.size(), 1u);
+    ASSERT_TRUE(play.UntilFiled());
+    ASSERT_EQ(play.turns.size(), 1u);
     EXPECT_EQ(play.fib()->fibSeriesLBL->text().rfind("  89"), play.fib()->fibSeriesLBL->text().size() - 4);
 }
 
@@ -165,8 +166,8 @@ TEST(FibonacciPlay, CatalogueQuestionsAreCappedAtTheLastSumThatFits) {
     MiniGame record = MG_fibonacci{}.MG_basicConfig();
     record.questions = {4, 60};
     FibonacciPlay play(record);
-    play.Practice(MiniGameDifficulty::Easy);
-    ASSERT_TRUE(play.UntilQuestion(0, 40));
+    play.RunPractice(MiniGameDifficulty::Easy);
+    ASSERT_TRUE(play.UntilQuestionUncovered(0, 40));
     EXPECT_EQ(play.fib()->MG_numberOfQuestions, 45);
     EXPECT_EQ(play.h.log().Count("fibonacci: catalogue questions 60"), 1);
 }

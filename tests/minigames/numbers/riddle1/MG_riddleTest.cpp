@@ -4,7 +4,7 @@
 #include "minigames/numbers/riddle1/MG_riddle.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Widget.h"
-#include "tests/minigames/numbers/exactchange/NumberGamePlay.h"
+#include "tests/minigames/support/PlayFixture.h"
 
 using Mindolo::MiniGamesCollection::Numbers::BuildRiddleTemplate;
 using Mindolo::MiniGamesCollection::Numbers::MG_riddle;
@@ -12,10 +12,10 @@ using Status = MiniGameController::QuestionStatus;
 
 namespace {
 
-struct RiddlePlay : numbers_test::NumberGamePlay {
-    explicit RiddlePlay(Factory factory = &BuildRiddleTemplate,
+struct RiddlePlay : minigame_test::PlayFixture {
+    explicit RiddlePlay(BuildTemplate build = &BuildRiddleTemplate,
                         MiniGame record = MG_riddle{}.MG_basicConfig())
-        : NumberGamePlay("riddle1", factory, std::move(record)) {}
+        : PlayFixture("riddle1", build, std::move(record)) {}
 
     MG_riddle* riddle() { return game<MG_riddle>(); }
     int RightButton() { return riddle()->model().CorrectButton(); }
@@ -24,15 +24,15 @@ struct RiddlePlay : numbers_test::NumberGamePlay {
     }
     void Answer(bool right) {
         const int r = RightButton();
-        Tap(riddle()->answerButtons[right ? r : (r + 1) % 4]->object());
+        TapAt(riddle()->answerButtons[right ? r : (r + 1) % 4]->object());
     }
 };
 
 TEST(RiddlePlay, TutorialPlayedByTapsCompletes) {
     RiddlePlay play;
-    play.Tutorial();
+    play.RunTutorial();
     for (int i = 0; i < 4; ++i) {
-        ASSERT_TRUE(play.UntilQuestion(i)) << i;
+        ASSERT_TRUE(play.UntilQuestionUncovered(i)) << i;
         const auto& q = play.riddle()->model().question();
         EXPECT_EQ(q.values.size(), 1u);
         EXPECT_EQ(play.riddle()->questionLBL->text(), q.text);
@@ -41,23 +41,23 @@ TEST(RiddlePlay, TutorialPlayedByTapsCompletes) {
         ASSERT_TRUE(play.UntilJudged());
         EXPECT_EQ(play.riddle()->questionStatus()[i], Status::correctAnswer);
     }
-    ASSERT_TRUE(play.UntilFinished());
-    EXPECT_EQ(play.screens.swaps, std::vector<ResultMode>{ResultMode::Tutorial});
+    ASSERT_TRUE(play.UntilFiled());
+    EXPECT_EQ(play.results, std::vector<ResultMode>{ResultMode::Tutorial});
     EXPECT_EQ(QuorvelPrefs::GetInt("MiniTutorialCompleted:riddle1", 0), 1);
     EXPECT_EQ(play.gc->tutorialText, "[333333]Solve for [ff0000]?");
 }
 
 TEST(RiddlePlay, ButtonsFadeInTakeOneTapAndShowTheAnswer) {
     RiddlePlay play;
-    play.Practice(MiniGameDifficulty::Hard);
-    ASSERT_TRUE(play.UntilQuestion(0, 40));
+    play.RunPractice(MiniGameDifficulty::Hard);
+    ASSERT_TRUE(play.UntilQuestionUncovered(0, 40));
     EXPECT_EQ(play.riddle()->model().question().values.size(), 2u);
     play.h.Seconds(0.6);
     for (auto& b : play.riddle()->answerButtons) EXPECT_FLOAT_EQ(b->alpha(), 1);
 
     const int right = play.RightButton(), wrong = (right + 1) % 4;
-    play.Tap(play.riddle()->answerButtons[wrong]->object());
-    play.Tap(play.riddle()->answerButtons[right]->object());
+    play.TapAt(play.riddle()->answerButtons[wrong]->object());
+    play.TapAt(play.riddle()->answerButtons[right]->object());
     ASSERT_TRUE(play.UntilJudged());
     EXPECT_EQ(play.riddle()->userAnswerButtonIndex, wrong);
     EXPECT_FLOAT_EQ(play.riddle()->answerButtons[wrong]->alpha(), 0.8f);
@@ -65,22 +65,22 @@ TEST(RiddlePlay, ButtonsFadeInTakeOneTapAndShowTheAnswer) {
     EXPECT_EQ(play.Background(wrong), QuorvelPrefs::colorRed());
     EXPECT_EQ(play.riddle()->questionStatus()[0], Status::wrongAnswer);
 
-    ASSERT_TRUE(play.UntilQuestion(1));
+    ASSERT_TRUE(play.UntilQuestionUncovered(1));
     EXPECT_EQ(play.riddle()->totalPenaltySeconds, 20);
     for (int j = 0; j < 4; ++j) EXPECT_EQ(play.Background(j), play.riddle()->buttonColor);
 }
 
 TEST(RiddlePlay, ATimeOutIsWrongAndLaterTapsAreDropped) {
     RiddlePlay play;
-    play.Practice(MiniGameDifficulty::Medium);
-    ASSERT_TRUE(play.UntilQuestion(0, 40));
+    play.RunPractice(MiniGameDifficulty::Medium);
+    ASSERT_TRUE(play.UntilQuestionUncovered(0, 40));
     play.h.Seconds(6.2);
     ASSERT_FALSE(play.riddle()->MG_questionOpen());
     EXPECT_EQ(play.riddle()->questionStatus()[0], Status::outOfTime);
     play.Answer(true);
     EXPECT_EQ(play.riddle()->userAnswerButtonIndex, -1);
     EXPECT_EQ(play.Played("bubble"), 0);
-    ASSERT_TRUE(play.UntilQuestion(1));
+    ASSERT_TRUE(play.UntilQuestionUncovered(1));
     play.Answer(true);
     ASSERT_TRUE(play.UntilJudged());
     EXPECT_EQ(play.riddle()->questionStatus()[1], Status::correctAnswer);
@@ -89,8 +89,8 @@ TEST(RiddlePlay, ATimeOutIsWrongAndLaterTapsAreDropped) {
 TEST(RiddlePlay, SymbolsAreSuitsOrLettersByTheFontTest) {
     {
         RiddlePlay play;
-        play.Practice(MiniGameDifficulty::Easy);
-        ASSERT_TRUE(play.UntilQuestion(0, 40));
+        play.RunPractice(MiniGameDifficulty::Easy);
+        ASSERT_TRUE(play.UntilQuestionUncovered(0, 40));
         EXPECT_TRUE(play.riddle()->showsSuits());
         EXPECT_NE(play.riddle()->questionLBL->text().find("♠"), std::string::npos);
     }
@@ -100,8 +100,8 @@ TEST(RiddlePlay, SymbolsAreSuitsOrLettersByTheFontTest) {
         root->GetComponent<MG_riddle>()->fontTestLBL->SetText("♠");
         return root;
     });
-    play.Practice(MiniGameDifficulty::Easy);
-    ASSERT_TRUE(play.UntilQuestion(0, 40));
+    play.RunPractice(MiniGameDifficulty::Easy);
+    ASSERT_TRUE(play.UntilQuestionUncovered(0, 40));
     EXPECT_FALSE(play.riddle()->showsSuits());
     const std::string text = play.riddle()->questionLBL->text();
     EXPECT_EQ(text.find("♠"), std::string::npos);
@@ -110,13 +110,13 @@ TEST(RiddlePlay, SymbolsAreSuitsOrLettersByTheFontTest) {
 
 TEST(RiddlePlay, HotSeatTurnReachesTheMatch) {
     RiddlePlay play;
-    play.Tavolin(MiniGameDifficulty::Hard);
+    play.RunTavolin(MiniGameDifficulty::Hard);
     for (int i = 0; i < 5; ++i) {
-        ASSERT_TRUE(play.UntilQuestion(i, 40)) << i;
+        ASSERT_TRUE(play.UntilQuestionUncovered(i, 40)) << i;
         play.Answer(true);
     }
-    ASSERT_TRUE(play.UntilFinished());
-    ASSERT_EQ(play.screens.turns.size(), 1u);
+    ASSERT_TRUE(play.UntilFiled());
+    ASSERT_EQ(play.turns.size(), 1u);
     EXPECT_EQ(play.riddle()->totalPenaltySeconds, 0);
 }
 

@@ -7,7 +7,7 @@
 #include "minigames/numbers/safe/MG_safe.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
-#include "tests/minigames/numbers/exactchange/NumberGamePlay.h"
+#include "tests/minigames/support/PlayFixture.h"
 
 using Mindolo::MiniGamesCollection::Numbers::BuildSafeTemplate;
 using Mindolo::MiniGamesCollection::Numbers::MG_safe;
@@ -25,9 +25,10 @@ float Notch(float from, int sum, bool down) {
     return from;
 }
 
-struct SafePlay : numbers_test::NumberGamePlay {
+struct SafePlay : minigame_test::PlayFixture {
     explicit SafePlay(uint64_t seed = 12345)
-        : NumberGamePlay("safe", &BuildSafeTemplate, MG_safe{}.MG_basicConfig(), seed) {}
+        : PlayFixture("safe", &BuildSafeTemplate, MG_safe{}.MG_basicConfig(),
+                      testing_support::HeadlessOptions{seed}) {}
 
     MG_safe* safe() { return game<MG_safe>(); }
     ui::Camera& cam() { return *ui().camera(); }
@@ -70,9 +71,9 @@ struct SafePlay : numbers_test::NumberGamePlay {
 
 TEST(SafePlay, TutorialLocksOpenByDragsAroundTheWheels) {
     SafePlay play;
-    play.Tutorial();
+    play.RunTutorial();
     for (int i = 0; i < 4; ++i) {
-        ASSERT_TRUE(play.UntilQuestion(i)) << i;
+        ASSERT_TRUE(play.UntilQuestionUncovered(i)) << i;
         play.h.Seconds(0.3);  // the padlock has scaled in
         EXPECT_EQ(play.safe()->codeLBL->text(), "Code: ");
         play.Solve();
@@ -87,8 +88,8 @@ TEST(SafePlay, TutorialLocksOpenByDragsAroundTheWheels) {
                                  std::to_string((40 - c[0]) % 10);
         EXPECT_EQ(play.safe()->codeLBL->text(), code);
     }
-    ASSERT_TRUE(play.UntilFinished());
-    EXPECT_EQ(play.screens.swaps, std::vector<ResultMode>{ResultMode::Tutorial});
+    ASSERT_TRUE(play.UntilFiled());
+    EXPECT_EQ(play.results, std::vector<ResultMode>{ResultMode::Tutorial});
     EXPECT_EQ(QuorvelPrefs::GetInt("MiniTutorialCompleted:safe", 0), 1);
     EXPECT_EQ(play.Played("chime"), 4);
     EXPECT_GE(play.Played("beepHigh"), 4);
@@ -96,8 +97,8 @@ TEST(SafePlay, TutorialLocksOpenByDragsAroundTheWheels) {
 
 TEST(SafePlay, TheTutorialHandShowsTheSwipeAfterASecond) {
     SafePlay play;
-    play.Tutorial();
-    ASSERT_TRUE(play.UntilQuestion(0));
+    play.RunTutorial();
+    ASSERT_TRUE(play.UntilQuestionUncovered(0));
     EXPECT_FALSE(play.gc->tutorialHand->activeSelf());
     play.h.Seconds(1.1);
     EXPECT_TRUE(play.gc->tutorialHand->activeSelf());
@@ -107,8 +108,8 @@ TEST(SafePlay, TheTutorialHandShowsTheSwipeAfterASecond) {
 
 TEST(SafePlay, WheelsSnapTheShortWayAndShowTheDotsAsTheModelCountsThem) {
     SafePlay play;
-    play.Practice(MiniGameDifficulty::Easy);
-    ASSERT_TRUE(play.UntilQuestion(0, 40));
+    play.RunPractice(MiniGameDifficulty::Easy);
+    ASSERT_TRUE(play.UntilQuestionUncovered(0, 40));
     play.h.Seconds(0.3);
     eng::Object& wheel1 = play.safe()->wheel1SPT->object();
     play.Circle(50);
@@ -122,7 +123,7 @@ TEST(SafePlay, WheelsSnapTheShortWayAndShowTheDotsAsTheModelCountsThem) {
     EXPECT_NEAR(play.Mod360(wheel1.localEuler().z), 216, 1e-3f);
 
     play.Solve();
-    ASSERT_TRUE(play.UntilQuestion(1));
+    ASSERT_TRUE(play.UntilQuestionUncovered(1));
     const auto shown = play.safe()->model().WheelRotations();
     EXPECT_NEAR(play.Mod360(play.safe()->wheel2SPT->object().localEuler().z), play.Mod360(shown[1]), 1e-3f);
     EXPECT_NEAR(play.Mod360(play.safe()->wheel3SPT->object().localEuler().z), play.Mod360(shown[2]), 1e-3f);
@@ -130,8 +131,8 @@ TEST(SafePlay, WheelsSnapTheShortWayAndShowTheDotsAsTheModelCountsThem) {
 
 TEST(SafePlay, DragsBetweenQuestionsTurnNothingAndUnlockOnce) {
     SafePlay play;
-    play.Practice(MiniGameDifficulty::Hard);
-    ASSERT_TRUE(play.UntilQuestion(0, 40));
+    play.RunPractice(MiniGameDifficulty::Hard);
+    ASSERT_TRUE(play.UntilQuestionUncovered(0, 40));
     play.h.Seconds(0.3);
     play.Solve();
     ASSERT_FALSE(play.safe()->MG_questionOpen());
@@ -139,7 +140,7 @@ TEST(SafePlay, DragsBetweenQuestionsTurnNothingAndUnlockOnce) {
     const auto solved = play.safe()->model().angles();
     play.Circle(72);
     EXPECT_EQ(play.safe()->model().angles(), solved);
-    ASSERT_TRUE(play.UntilQuestion(1));
+    ASSERT_TRUE(play.UntilQuestionUncovered(1));
     EXPECT_EQ(play.Played("chime"), 1);
     EXPECT_EQ(play.safe()->questionStatus()[0], Status::correctAnswer);
 
@@ -151,24 +152,24 @@ TEST(SafePlay, DragsBetweenQuestionsTurnNothingAndUnlockOnce) {
     const auto late = play.safe()->model().angles();
     play.Circle(-108);
     EXPECT_EQ(play.safe()->model().angles(), late);
-    ASSERT_TRUE(play.UntilQuestion(2));
+    ASSERT_TRUE(play.UntilQuestionUncovered(2));
     EXPECT_EQ(play.safe()->lockpadTF->localPosition(), (eng::Vec3{0, 0, 0}));
     EXPECT_EQ(play.safe()->totalPenaltySeconds, 10);
 }
 
 TEST(SafePlay, ASecondPlayTurnsTheWheelsAsTheFirstDid) {
     SafePlay play;
-    play.Tutorial();
+    play.RunTutorial();
     for (int i = 0; i < 4; ++i) {
-        ASSERT_TRUE(play.UntilQuestion(i)) << i;
+        ASSERT_TRUE(play.UntilQuestionUncovered(i)) << i;
         play.h.Seconds(0.3);
         play.Solve();
     }
-    ASSERT_TRUE(play.UntilFinished());
+    ASSERT_TRUE(play.UntilFiled());
     // The last unlock slid the padlock away; the next play brings it back with its first lock.
     EXPECT_FLOAT_EQ(play.safe()->lockpadTF->localPosition().x, MG_safe::kSlideX);
-    play.Practice(MiniGameDifficulty::Easy);
-    ASSERT_TRUE(play.UntilQuestion(0, 40));
+    play.RunPractice(MiniGameDifficulty::Easy);
+    ASSERT_TRUE(play.UntilQuestionUncovered(0, 40));
     play.h.Seconds(0.3);
     const float before = play.safe()->model().angles()[0];
     play.Circle(72);
@@ -177,8 +178,8 @@ TEST(SafePlay, ASecondPlayTurnsTheWheelsAsTheFirstDid) {
 
 TEST(SafePlay, TheCoverFlickersWhileTurningAndRestsAtOne) {
     SafePlay play;
-    play.Practice(MiniGameDifficulty::Easy);
-    ASSERT_TRUE(play.UntilQuestion(0, 40));
+    play.RunPractice(MiniGameDifficulty::Easy);
+    ASSERT_TRUE(play.UntilQuestionUncovered(0, 40));
     play.h.Seconds(0.3);
     ui::Sprite& cover = *play.safe()->wheelCoverSPT;
     EXPECT_FLOAT_EQ(cover.alpha(), 1);
@@ -195,14 +196,14 @@ TEST(SafePlay, TheCoverFlickersWhileTurningAndRestsAtOne) {
 
 TEST(SafePlay, HotSeatTurnReachesTheMatch) {
     SafePlay play;
-    play.Tavolin(MiniGameDifficulty::Medium);
+    play.RunTavolin(MiniGameDifficulty::Medium);
     for (int i = 0; i < 12; ++i) {
-        ASSERT_TRUE(play.UntilQuestion(i, 40)) << i;
+        ASSERT_TRUE(play.UntilQuestionUncovered(i, 40)) << i;
         play.h.Seconds(0.3);
         play.Solve();
     }
-    ASSERT_TRUE(play.UntilFinished());
-    ASSERT_EQ(play.screens.turns.size(), 1u);
+    ASSERT_TRUE(play.UntilFiled());
+    ASSERT_EQ(play.turns.size(), 1u);
     for (auto s : play.safe()->questionStatus()) EXPECT_EQ(s, Status::correctAnswer);
 }
 

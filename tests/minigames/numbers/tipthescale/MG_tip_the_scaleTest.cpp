@@ -3,7 +3,7 @@
 #include "minigames/numbers/tipthescale/MG_tip_the_scale.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Sprite.h"
-#include "tests/minigames/numbers/dotcount/PlayFixture.h"
+#include "tests/minigames/support/PlayFixture.h"
 
 using Mindolo::MiniGamesCollection::Numbers::BuildTipTheScaleTemplate;
 using Mindolo::MiniGamesCollection::Numbers::MG_tip_the_scale;
@@ -42,10 +42,10 @@ class TipTheScalePlay : public ::testing::Test {
         ASSERT_TRUE(f.UntilQuestion(i, 10)) << i;
         ASSERT_TRUE(UntilTapsOpen()) << i;
         ASSERT_TRUE(f.Tap(symbol(Heaviest())));
-        ASSERT_TRUE(f.UntilJudged(1));
+        ASSERT_TRUE(f.UntilAnswersStop(1));
     }
 
-    numbers_test::PlayFixture f;
+    minigame_test::PlayFixture f;
 };
 
 TEST_F(TipTheScalePlay, TutorialPlayedByTapsRepeatsAWrongAnswerWithTheSameCounts) {
@@ -55,7 +55,7 @@ TEST_F(TipTheScalePlay, TutorialPlayedByTapsRepeatsAWrongAnswerWithTheSameCounts
     EXPECT_EQ(game()->symbolCount, 2);
     ASSERT_TRUE(UntilTapsOpen());
     ASSERT_TRUE(f.Tap(symbol(ALighter())));
-    ASSERT_TRUE(f.UntilJudged(1));
+    ASSERT_TRUE(f.UntilAnswersStop(1));
     EXPECT_FALSE(game()->hasCorrectAnswer());
     ASSERT_TRUE(f.UntilQuestion(0, 4));
     EXPECT_EQ(game()->scaleCount, 3);
@@ -104,7 +104,7 @@ TEST_F(TipTheScalePlay, AnAnsweredQuestionTakesNoMoreTapsAndTheNextOneDropsClean
     ASSERT_EQ(game()->symbolCount, 4);
     EXPECT_FALSE(game()->canClick());
     ASSERT_TRUE(f.Tap(symbol(ALighter())));  // before any scale has tilted
-    EXPECT_TRUE(f.QuestionOpen());
+    EXPECT_TRUE(f.TakesAnswers());
     ASSERT_TRUE(UntilTapsOpen());
     ASSERT_TRUE(f.Tap(symbol(Heaviest())));
     EXPECT_TRUE(game()->hasCorrectAnswer());
@@ -126,16 +126,16 @@ TEST_F(TipTheScalePlay, AnAnsweredQuestionTakesNoMoreTapsAndTheNextOneDropsClean
 TEST_F(TipTheScalePlay, AfterATimeOutTheNextQuestionOpensTapsOnlyAtItsFirstTilt) {
     f.StartPractice(MiniGameDifficulty::Easy);
     ASSERT_TRUE(f.UntilQuestion(0, 10));
-    ASSERT_TRUE(f.UntilJudged(21));
+    ASSERT_TRUE(f.UntilAnswersStop(21));
     ASSERT_TRUE(f.UntilQuestion(1, 5));
     EXPECT_EQ(game()->questionStatus()[0], Status::outOfTime);
     EXPECT_EQ(game()->totalPenaltySeconds, 20);
     EXPECT_FALSE(game()->canClick());
     ASSERT_TRUE(f.Tap(symbol(Heaviest())));
-    EXPECT_TRUE(f.QuestionOpen());
+    EXPECT_TRUE(f.TakesAnswers());
     ASSERT_TRUE(UntilTapsOpen());
     ASSERT_TRUE(f.Tap(symbol(Heaviest())));
-    ASSERT_TRUE(f.UntilJudged(1));
+    ASSERT_TRUE(f.UntilAnswersStop(1));
     EXPECT_EQ(game()->questionStatus()[1], Status::correctAnswer);
 }
 

@@ -7,7 +7,7 @@ draws of the run, so the scripts are written by playing: the program runs the sc
 prints what the next answer needs, and the answer is appended. Run it again, with the path of
 a built quorvel program, whenever the draws before or inside a tutorial change:
 
-    tests/minigames/numbers/exactchange/make_tutorial_scripts.py build/dev/app/quorvel
+    tests/minigames/support/make_tutorial_scripts.py build/dev/app/quorvel
 """
 import json
 import math
@@ -17,7 +17,7 @@ import subprocess
 import sys
 import tempfile
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", "..", ".."))
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
 SEED = 1
 PLAY = "/UI Root/GamesController/miniGamesParent/MG_"
 START = [
@@ -44,7 +44,7 @@ def data_dir(key):
 def run(program, key, lines):
     """The printed lines of the script so far."""
     result = subprocess.run(
-        [program, "--headless", "--data-dir", data_dir(key), "--config-url", "http://127.0.0.1:9/",
+        [program, "--headless", "--data-dir", data_dir(key), "--config-url", "https://127.0.0.1:9/config",
          "--seed", str(SEED), "--script", "-"],
         input="\n".join(lines) + "\n", capture_output=True, text=True,
         env=dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy"))
@@ -171,7 +171,7 @@ def main():
         lines = make(program)
         lines += ["wait 3", "expect pref MiniTutorialCompleted:%s 1" % key]
         header = ["# The tutorial of %s played to its end with --seed %d; written by" % (key, SEED),
-                  "# tests/minigames/numbers/exactchange/make_tutorial_scripts.py."]
+                  "# tests/minigames/support/make_tutorial_scripts.py."]
         path = os.path.join(ROOT, "tests", "minigames", "numbers", key, "HeadlessTutorial.txt")
         with open(path, "w") as f:
             f.write("\n".join(header + lines) + "\n")
