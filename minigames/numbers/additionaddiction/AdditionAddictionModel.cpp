@@ -2,22 +2,14 @@
 
 #include <algorithm>
 #include <climits>
-#include <string>
-#include <tuple>
 
-#include "platform/engine/Log.h"
+#include "minigames/numbers/common/CatalogueValue.h"
 
 namespace Mindolo::MiniGamesCollection::Numbers {
 
 AdditionAddictionModel::Settings AdditionAddictionModel::FromCatalogue(int x, int y, int z) {
-    const int xs = std::max(x, 1), ys = std::max(y, 1);
-    for (auto [field, given, used] : {std::tuple{"x", x, xs}, std::tuple{"y", y, ys}}) {
-        if (given != used) {
-            eng::Log::Warning("[VESK] " + std::string(kKey) + ": catalogue " + field + " " +
-                              std::to_string(given) + " is out of range; " + std::to_string(used) +
-                              " is used");
-        }
-    }
+    const int xs = CatalogueValue(kKey, "x", x, std::max(x, 1));
+    const int ys = CatalogueValue(kKey, "y", y, std::max(y, 1));
     Settings s;
     s.low = std::min(xs, ys);
     s.high = std::max(xs, ys);

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <tuple>
 
-#include "platform/engine/Log.h"
+#include "minigames/numbers/common/CatalogueValue.h"
 
 namespace Mindolo::MiniGamesCollection::Numbers {
 
@@ -49,14 +48,8 @@ std::string Compose(bool negative, int64_t units, int decimals, bool currency,
 
 BuySellModel::Settings BuySellModel::FromCatalogue(int x, int y) {
     Settings s;
-    const int cash = std::max(x, 1), goal = std::max(y, 1);
-    for (auto [field, given, used] : {std::tuple{"x", x, cash}, std::tuple{"y", y, goal}}) {
-        if (given != used) {
-            eng::Log::Warning("[VESK] " + std::string(kKey) + ": catalogue " + field + " " +
-                              std::to_string(given) + " is out of range; " + std::to_string(used) +
-                              " is used");
-        }
-    }
+    const int cash = CatalogueValue(kKey, "x", x, std::max(x, 1));
+    const int goal = CatalogueValue(kKey, "y", y, std::max(y, 1));
     s.startCashCents = cash * 100LL;
     s.goalCents = goal * 100LL;
     return s;

@@ -3,17 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/Log.h"
+#include "minigames/numbers/common/CatalogueValue.h"
 
 namespace Mindolo::MiniGamesCollection::Numbers {
 
 ExactChangeModel::Settings ExactChangeModel::FromCatalogue(int x, bool isTutorial, bool tutorialMode) {
     Settings s;
-    s.moneyGiven = std::max(x, 1);
-    if (s.moneyGiven != x) {
-        eng::Log::Warning("[VESK] " + std::string(kKey) + ": catalogue x " + std::to_string(x) +
-                          " is out of range; " + std::to_string(s.moneyGiven) + " is used");
-    }
+    s.moneyGiven = CatalogueValue(kKey, "x", x, std::max(x, 1));
     s.isTutorial = isTutorial;
     s.hints = tutorialMode;
     return s;

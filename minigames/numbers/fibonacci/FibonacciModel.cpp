@@ -1,16 +1,15 @@
 #include "minigames/numbers/fibonacci/FibonacciModel.h"
 
+#include <algorithm>
 #include <climits>
 
+#include "minigames/numbers/common/CatalogueValue.h"
 #include "platform/engine/Log.h"
 
 namespace Mindolo::MiniGamesCollection::Numbers {
 
 int FibonacciModel::QuestionsFromCatalogue(int questions) {
-    if (questions <= kMaxQuestions) return questions;
-    eng::Log::Warning("[VESK] " + std::string(kKey) + ": catalogue questions " + std::to_string(questions) +
-                      " is out of range; " + std::to_string(kMaxQuestions) + " is used");
-    return kMaxQuestions;
+    return CatalogueValue(kKey, "questions", questions, std::min(questions, kMaxQuestions));
 }
 
 void FibonacciModel::StartRun() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "minigames/numbers/common/CatalogueValue.h"
 #include "minigames/numbers/math/QuorvelMath.h"
 #include "platform/engine/Log.h"
 
@@ -11,11 +12,7 @@ namespace Mindolo::MiniGamesCollection::Numbers {
 RiddleModel::Settings RiddleModel::FromCatalogue(int x, int z) {
     Settings s;
     s.unknowns = Quorvel::QuorvelMath::Clamp(x, 1, 3);
-    s.maxNumberRange = std::min(z, kMaxNumberRange);
-    if (s.maxNumberRange != z) {
-        eng::Log::Warning("[VESK] " + std::string(kKey) + ": catalogue z " + std::to_string(z) +
-                          " is out of range; " + std::to_string(s.maxNumberRange) + " is used");
-    }
+    s.maxNumberRange = CatalogueValue(kKey, "z", z, std::min(z, kMaxNumberRange));
     return s;
 }
 

@@ -2,20 +2,10 @@
 
 #include <algorithm>
 #include <numeric>
-#include <string>
 
-#include "platform/engine/Log.h"
+#include "minigames/numbers/common/CatalogueValue.h"
 
 namespace Mindolo::MiniGamesCollection::Numbers {
-
-namespace {
-
-void LogBrought(std::string_view field, int given, int used) {
-    eng::Log::Warning("[VESK] " + std::string(TipTheScaleModel::kKey) + ": catalogue " + std::string(field) +
-                      " " + std::to_string(given) + " is out of range; " + std::to_string(used) + " is used");
-}
-
-}  // namespace
 
 TipTheScaleModel::Tables TipTheScaleModel::DefaultTables() {
     Tables t;
@@ -34,8 +24,7 @@ TipTheScaleModel::Settings TipTheScaleModel::FromCatalogue(int x, int y, int que
     s.questionCount = questionCount;
     s.isTutorial = isTutorial;
     // The 4-symbol tables need all four weights; one symbol fewer is asked in the first half.
-    s.symbols = std::clamp(y, 3, 4);
-    if (s.symbols != y) LogBrought("y", y, s.symbols);
+    s.symbols = CatalogueValue(kKey, "y", y, std::clamp(y, 3, 4));
     // Only 2, 3, 4 and 6 scales have places, and a tutorial asks x of them in every question,
     // the others x - 2 and then x; three REQUIRED rows of four symbols need five scales or more.
     if (isTutorial)
@@ -43,7 +32,7 @@ TipTheScaleModel::Settings TipTheScaleModel::FromCatalogue(int x, int y, int que
     else
         s.scales = x < 5 ? 4 : 6;
     if (s.symbols == 4) s.scales = 6;
-    if (s.scales != x) LogBrought("x", x, s.scales);
+    s.scales = CatalogueValue(kKey, "x", x, s.scales);
     return s;
 }
 
