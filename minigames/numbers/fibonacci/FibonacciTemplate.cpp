@@ -1,26 +1,9 @@
-#include <string>
-
 #include "core/ScreenKit.h"
+#include "minigames/numbers/answerbuttons/AnswerButtons.h"
 #include "minigames/numbers/fibonacci/MG_fibonacci.h"
-#include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
 
 namespace Mindolo::MiniGamesCollection::Numbers {
-
-namespace {
-
-// A label that shows its number, takes taps on a fixed box, and carries its background first.
-ui::Label* AnswerButton(eng::Object* parent, int j, eng::Vec2 pos, eng::Vec2 size, eng::Color color) {
-    ui::Label* label =
-        kit::Label(parent, "answerBT" + std::to_string(j), "0", pos, 56, eng::Color::White(), 3);
-    eng::Object& o = label->object();
-    ui::Sprite* bg = kit::Card(&o, "bg", {0, 0}, size, color, 2);
-    bg->object().SetAsFirstSibling();
-    o.AddComponent<ui::TouchArea>()->SetBox({-size.x / 2, -size.y / 2, size.x, size.y});
-    return label;
-}
-
-}  // namespace
 
 eng::Object* BuildFibonacciTemplate(eng::Object* parent) {
     const eng::Color ink = kit::Hex(kit::kInk);
@@ -40,7 +23,7 @@ eng::Object* BuildFibonacciTemplate(eng::Object* parent) {
     game->buttonColor = kit::Hex(kit::kBlue);
     for (int j = 0; j < MG_fibonacci::kAnswers; ++j)
         game->answerButtons[j] =
-            AnswerButton(root, j, {-255.0f + 170.0f * j, -410}, {150, 110}, game->buttonColor);
+            BuildAnswerButton(root, j, {-255.0f + 170.0f * j, -410}, {150, 110}, game->buttonColor);
     game->questionLBL = question;
     game->fibTemplateLBL = element;
     game->fibSeriesLBL = series;

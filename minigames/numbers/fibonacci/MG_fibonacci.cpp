@@ -1,7 +1,7 @@
 #include "minigames/numbers/fibonacci/MG_fibonacci.h"
 
 #include "core/GamesController.h"
-#include "foundation/QuorvelPrefs.h"
+#include "minigames/numbers/answerbuttons/AnswerButtons.h"
 #include "platform/engine/Engine.h"
 #include "platform/tween/Transform.h"
 #include "platform/tween/Tweens.h"
@@ -12,18 +12,6 @@
 namespace Mindolo::MiniGamesCollection::Numbers {
 
 namespace {
-
-tw::Tween FadeAlpha(ui::Widget& w, float to, float duration, float delay = 0) {
-    eng::Ref<ui::Widget> ref(&w);
-    return tw::To(
-               w.engine(), w.object(), [ref] { return ref ? ref->alpha() : 0.0f; },
-               [ref](float a) {
-                   if (ref) ref->SetAlpha(a);
-               },
-               to, duration)
-        .SetDelay(delay)
-        .SetEase(tw::Ease::Linear);
-}
 
 // Moves obj under parent where it stands on screen: position, turn about the screen normal and
 // a uniform scale, all that the spiral uses.
@@ -60,11 +48,6 @@ void MG_fibonacci::Awake() {
             });
 }
 
-eng::Object* MG_fibonacci::ButtonBackground(int j) const {
-    ui::Label* button = answerButtons[j].get();
-    return button && button->object().childCount() > 0 ? button->object().child(0) : nullptr;
-}
-
 void MG_fibonacci::MG_initGame() {
     for (auto& button : answerButtons)
         if (button) button->object().SetActive(false);
@@ -96,7 +79,7 @@ void MG_fibonacci::MG_prepareQuestion(int) {
         eng::Object& o = button->object();
         tw::Kill(engine(), tw::Target(o));
         button->SetText(std::to_string(answers[j]));
-        if (auto* bg = ButtonBackground(j))
+        if (auto* bg = AnswerButtonBackground(button))
             if (auto* w = bg->GetComponent<ui::Widget>()) w->SetColor(buttonColor);
         if (auto* area = o.GetComponent<ui::TouchArea>()) area->SetEnabled(true);
         button->SetAlpha(0);
@@ -157,18 +140,7 @@ void MG_fibonacci::AnswerClicked(int j) {
 
 bool MG_fibonacci::MG_processAnswer() {
     const FibonacciModel::Judgement j = model_.Judge();
-    for (int i = 0; i < kAnswers; ++i) {
-        ui::Label* button = answerButtons[i].get();
-        if (!button) continue;
-        if (auto* area = button->object().GetComponent<ui::TouchArea>()) area->SetEnabled(false);
-        auto* bg = ButtonBackground(i);
-        auto* w = bg ? bg->GetComponent<ui::Widget>() : nullptr;
-        if (!w) continue;
-        if (i == j.greenButton)
-            w->SetColor(QuorvelPrefs::colorGreen());
-        else if (i == j.redButton)
-            w->SetColor(QuorvelPrefs::colorRed());
-    }
+    ShowJudgedButtons(answerButtons, j.greenButton, j.redButton);
     if (j.advanced)
         if (ui::Label* series = fibSeriesLBL.get()) series->SetText(model_.SeriesText());
     return j.right;

@@ -50,7 +50,6 @@ class MG_fibonacci : public MiniGameController {
   private:
     void generateNextFibElement(const FibonacciModel::Question& q);
     void DestroySpiral();
-    eng::Object* ButtonBackground(int j) const;
 
     FibonacciModel model_;
 };

@@ -1,7 +1,7 @@
 #include "minigames/numbers/riddle1/MG_riddle.h"
 
 #include "core/GamesController.h"
-#include "foundation/QuorvelPrefs.h"
+#include "minigames/numbers/answerbuttons/AnswerButtons.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Label.h"
@@ -38,11 +38,6 @@ void MG_riddle::Awake() {
             });
 }
 
-eng::Object* MG_riddle::ButtonBackground(int j) const {
-    ui::Label* button = answerButtons[j].get();
-    return button && button->object().childCount() > 0 ? button->object().child(0) : nullptr;
-}
-
 void MG_riddle::MG_initGame() {
     model_.StartRun(RiddleModel::FromCatalogue(MG_x, MG_z));
     MG_correctAnswerDelay = RiddleModel::kCorrectAnswerDelay;
@@ -62,18 +57,11 @@ void MG_riddle::MG_prepareQuestion(int i) {
         ui::Label* button = answerButtons[j].get();
         if (!button) continue;
         button->SetText(std::to_string(answers[j]));
-        if (auto* bg = ButtonBackground(j))
+        if (auto* bg = AnswerButtonBackground(button))
             if (auto* w = bg->GetComponent<ui::Widget>()) w->SetColor(buttonColor);
         if (auto* area = button->object().GetComponent<ui::TouchArea>()) area->SetEnabled(true);
         button->object().SetActive(true);
-        eng::Ref<ui::Label> ref(button);
-        fades_[j] = tw::To(
-                        engine(), button->object(), [ref] { return ref ? ref->alpha() : 0.0f; },
-                        [ref](float a) {
-                            if (ref) ref->SetAlpha(a);
-                        },
-                        1.0f, RiddleModel::kButtonFadeSeconds)
-                        .SetEase(tw::Ease::Linear);
+        fades_[j] = FadeAlpha(*button, 1.0f, RiddleModel::kButtonFadeSeconds);
     }
 }
 
@@ -89,19 +77,7 @@ void MG_riddle::AnswerClicked(int j) {
 
 bool MG_riddle::MG_processAnswer() {
     model_.Close();
-    const int right = model_.CorrectButton();
-    for (int j = 0; j < kAnswers; ++j) {
-        ui::Label* button = answerButtons[j].get();
-        if (!button) continue;
-        if (auto* area = button->object().GetComponent<ui::TouchArea>()) area->SetEnabled(false);
-        auto* bg = ButtonBackground(j);
-        auto* w = bg ? bg->GetComponent<ui::Widget>() : nullptr;
-        if (!w) continue;
-        if (j == right)
-            w->SetColor(QuorvelPrefs::colorGreen());
-        else if (j == model_.TappedButton())
-            w->SetColor(QuorvelPrefs::colorRed());
-    }
+    ShowJudgedButtons(answerButtons, model_.CorrectButton(), model_.TappedButton());
     return model_.IsCorrect();
 }
 

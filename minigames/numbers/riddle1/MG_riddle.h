@@ -47,8 +47,6 @@ class MG_riddle : public MiniGameController {
     void Awake() override;
 
   private:
-    eng::Object* ButtonBackground(int j) const;
-
     RiddleModel model_;
     bool suits_ = true;
     std::array<tw::Tween, kAnswers> fades_;
