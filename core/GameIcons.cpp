@@ -38,9 +38,10 @@ eng::Color ColorForKey(const std::string& key) {
 
 // One tile picture in the box (x, y, w, h) of a unit recipe.
 void AddTile(ui::Recipe& r, eng::Rect box, eng::Color color, const std::string& glyph) {
-    const float inset = box.width * 0.06f;
-    r.shapes.push_back(ui::shape::Rect(
-        {box.x + inset, box.y + inset, box.width - 2 * inset, box.height - 2 * inset}, 0.22f, color));
+    // Insets per axis: a tile of the tall strip is as square as a single icon.
+    const float ix = box.width * 0.06f, iy = box.height * 0.06f;
+    r.shapes.push_back(
+        ui::shape::Rect({box.x + ix, box.y + iy, box.width - 2 * ix, box.height - 2 * iy}, 0.22f, color));
     r.shapes.push_back(ui::shape::Glyph(
         glyph, {box.x + box.width * 0.18f, box.y + box.height * 0.26f, box.width * 0.64f, box.height * 0.48f},
         eng::Color::White()));

@@ -3,6 +3,7 @@
 
 #include "GameFixture.h"
 #include "core/ConfigLoader.h"
+#include "core/GameIcons.h"
 #include "core/LandingPanel.h"
 #include "core/Links.h"
 #include "core/MenuPanel.h"
@@ -13,6 +14,7 @@
 #include "foundation/QuorvelPrefs.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/UI.h"
 
 namespace {
 
@@ -357,6 +359,20 @@ TEST_F(Random, SpinThenTheTutorialButton) {
     h.Seconds(1.5);
     EXPECT_FALSE(Shown("RandomGamePanel/tutorialButton"));
     EXPECT_TRUE(panel().spinning());
+}
+
+TEST_F(Random, TheStripTilesAreAsSquareAsTheIcons) {
+    GameIcons::Ensure(engine());
+    const ui::Recipe* strip = ui::UI::Of(engine()).textures().Find(GameIcons::kSpinningStrip);
+    ASSERT_NE(strip, nullptr);
+    int tiles = 0;
+    for (const ui::Shape& s : strip->shapes) {
+        if (s.kind != ui::Shape::Kind::Rect) continue;
+        ++tiles;
+        // In pixels of the recipe: a tile a seventh of the height is as tall as it is wide.
+        EXPECT_NEAR(s.box.width * strip->size.x, s.box.height * strip->size.y, 0.5f) << "tile " << tiles;
+    }
+    EXPECT_EQ(tiles, GameIcons::kStripIcons);
 }
 
 TEST_F(Random, NothingLeftGoesBackToTheList) {
