@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "platform/engine/Log.h"
@@ -11,11 +12,6 @@
 namespace render {
 
 namespace {
-
-bool Joins(char32_t cp) {
-    return cp == 0x200D || cp == 0xFE0F || cp == 0xFE0E || cp == 0x20E3 || (cp >= 0x1F3FB && cp <= 0x1F3FF) ||
-           (cp >= 0xE0020 && cp <= 0xE007F);
-}
 
 SurfacePtr ToRGBA(SDL_Surface* s) {
     if (!s) return nullptr;
@@ -77,118 +73,29 @@ SurfacePtr Resample(const SDL_Surface& src, int w, int h) {
 
 }  // namespace
 
-char32_t NextCodePoint(std::string_view s, size_t& i) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    int extra = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : -1;
-    if (extra < 0 || i + extra >= s.size()) {
-        i = extra < 0 ? i + 1 : s.size();
-        return 0xFFFD;
-    }
-    char32_t cp = extra == 0 ? b : (b & (0x3F >> extra));
-    for (int k = 1; k <= extra; ++k) {
-        const auto c = static_cast<unsigned char>(s[i + k]);
-        if ((c >> 6) != 2) {
-            i += k;
-            return 0xFFFD;
-        }
-        cp = (cp << 6) | (c & 0x3F);
-    }
-    i += extra + 1;
-    return cp;
-}
-
 TextRender::TextRender() {
-    if (TTF_Init() != 0) {
-        eng::Log::Error(std::string("Render: SDL2_ttf did not start: ") + TTF_GetError());
-        return;
-    }
-    inited_ = true;
-    ready_ = Sans(30) != nullptr;
-    if (!ready_)
+    if (!faces_.ready())
         eng::Log::Error(std::string("Render: cannot open ") + kSansPath +
                         "; install fonts-dejavu-core (scripts/install-deps.sh). Text is not drawn.");
-}
-
-TextRender::~TextRender() {
-    for (auto& [size, f] : sans_) TTF_CloseFont(f);
-    if (emoji_) TTF_CloseFont(emoji_);
-    if (inited_) TTF_Quit();
-}
-
-TTF_Font* TextRender::Sans(int size) {
-    auto it = sans_.find(size);
-    if (it != sans_.end()) return it->second;
-    if (!inited_) return nullptr;
-    // Sizes come and go as texts are tweened; keep a bounded set open.
-    if (sans_.size() >= 48) {
-        for (auto& [s, f] : sans_) TTF_CloseFont(f);
-        sans_.clear();
-    }
-    TTF_Font* f = TTF_OpenFont(kSansPath, size);
-    if (f) sans_[size] = f;
-    return f;
-}
-
-TTF_Font* TextRender::Emoji() {
-    if (!emojiTried_ && inited_) {
-        emojiTried_ = true;
-        emoji_ = TTF_OpenFont(kEmojiPath, kEmojiSize);
-        if (!emoji_)
-            eng::Log::Warning(std::string("Render: cannot open ") + kEmojiPath +
-                              "; emoji are drawn in plain text (install fonts-noto-color-emoji)");
-    }
-    return emoji_;
-}
-
-bool TextRender::emojiAvailable() {
-    return Emoji() != nullptr;
 }
 
 SurfacePtr TextRender::RenderLine(std::string_view utf8, int pixelSize) {
     if (utf8.empty()) return nullptr;
     pixelSize = std::clamp(pixelSize, 1, 1024);
-    TTF_Font* sans = Sans(pixelSize);
-    if (!sans) return nullptr;
+    if (!faces_.Sans(pixelSize)) return nullptr;
     const SDL_Color white{255, 255, 255, 255};
 
-    struct Segment {
-        std::string text;
-        bool emoji;
-    };
-    std::vector<Segment> segments;
-    std::vector<char32_t> cps;
-    std::vector<std::pair<size_t, size_t>> spans;
-    for (size_t i = 0; i < utf8.size();) {
-        const size_t start = i;
-        cps.push_back(NextCodePoint(utf8, i));
-        spans.push_back({start, i});
-    }
-    for (size_t k = 0; k < cps.size(); ++k) {
-        const char32_t cp = cps[k];
-        bool emoji;
-        if (Joins(cp) && !segments.empty()) {
-            emoji = segments.back().emoji;
-        } else {
-            const bool asksEmoji = k + 1 < cps.size() && cps[k + 1] == 0xFE0F;
-            const bool sansHas = TTF_GlyphIsProvided32(sans, cp);
-            emoji = (!sansHas || asksEmoji) && cp > 0x7F && Emoji() && TTF_GlyphIsProvided32(emoji_, cp);
-        }
-        const std::string_view piece = utf8.substr(spans[k].first, spans[k].second - spans[k].first);
-        if (segments.empty() || segments.back().emoji != emoji)
-            segments.push_back({std::string(piece), emoji});
-        else
-            segments.back().text += piece;
-    }
-
-    const int height = std::max(1, TTF_FontHeight(sans));
+    const int height = faces_.Height(pixelSize);
     std::vector<SurfacePtr> images;
     int width = 0;
-    for (const Segment& seg : segments) {
-        SurfacePtr img = ToRGBA(TTF_RenderUTF8_Blended(seg.emoji ? emoji_ : sans, seg.text.c_str(), white));
+    for (const ui::FontFaces::Piece& piece : faces_.Split(utf8, pixelSize)) {
+        const std::string text(piece.text);
+        TTF_Font* font = piece.emoji ? faces_.Emoji() : faces_.Sans(pixelSize);
+        SurfacePtr img = ToRGBA(TTF_RenderUTF8_Blended(font, text.c_str(), white));
         if (!img) continue;
+        // Emoji are scaled to the line as ui::FontFaces measures them.
         if (img->h != height) {
-            const int w = std::max(1, int(std::lround(double(img->w) * height / img->h)));
-            img = Resample(*img, w, height);
+            img = Resample(*img, ui::FontFaces::ScaledWidth(img->w, img->h, height), height);
             if (!img) continue;
         }
         width += img->w;

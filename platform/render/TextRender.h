@@ -1,25 +1,22 @@
-// Draws text to images with SDL2_ttf: DejaVu Sans, and Noto Color Emoji (opened at its one
-// bitmap size, 109, and scaled) for the characters DejaVu lacks or that ask for emoji style.
+// Draws text to images with SDL2_ttf in the faces of ui::FontFaces: DejaVu Sans, and Noto Color
+// Emoji scaled to the line for the characters DejaVu lacks or that ask for emoji style. A line's
+// image is as wide as ui::Fonts measures it.
 #pragma once
 
-#include <map>
-#include <string>
 #include <string_view>
 
 #include "platform/render/Raster.h"
-
-typedef struct _TTF_Font TTF_Font;
+#include "platform/ui/FontFaces.h"
 
 namespace render {
 
 class TextRender {
   public:
-    static constexpr const char* kSansPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-    static constexpr const char* kEmojiPath = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
-    static constexpr int kEmojiSize = 109;
+    static constexpr const char* kSansPath = ui::FontFaces::kSansPath;
+    static constexpr const char* kEmojiPath = ui::FontFaces::kEmojiPath;
+    static constexpr int kEmojiSize = ui::FontFaces::kEmojiSize;
 
     TextRender();
-    ~TextRender();
     TextRender(const TextRender&) = delete;
     TextRender& operator=(const TextRender&) = delete;
 
@@ -29,21 +26,12 @@ class TextRender {
     // Adapts RenderLine for glyph shapes of sprite recipes.
     TextPainter painter();
 
-    bool ready() const { return ready_; }
-    bool emojiAvailable();
+    bool ready() const { return faces_.ready(); }
+    bool emojiAvailable() { return faces_.Emoji() != nullptr; }
+    ui::FontFaces& faces() { return faces_; }
 
   private:
-    TTF_Font* Sans(int size);
-    TTF_Font* Emoji();
-
-    bool inited_ = false;
-    bool ready_ = false;
-    bool emojiTried_ = false;
-    TTF_Font* emoji_ = nullptr;
-    std::map<int, TTF_Font*> sans_;
+    ui::FontFaces faces_;
 };
-
-// Decodes one code point at i and moves i past it; U+FFFD for a bad sequence.
-char32_t NextCodePoint(std::string_view s, size_t& i);
 
 }  // namespace render

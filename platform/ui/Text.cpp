@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/engine/Log.h"
+#include "platform/ui/FontFaces.h"
 
 namespace ui {
 
@@ -121,54 +122,33 @@ size_t Utf8Prefix(std::string_view text, size_t codePoints) {
     return std::min(i, text.size());
 }
 
-Fonts::Fonts() {
-    if (TTF_Init() != 0) {
-        eng::Log::Error(std::string("Fonts: SDL2_ttf did not start (") + TTF_GetError() +
-                        "); labels are measured with rough metrics");
-        return;
-    }
-    inited_ = true;
-    if (TTF_Font* probe = TTF_OpenFont(kPath, 30)) {
-        bySize_[30] = probe;
-        ready_ = true;
-    } else {
+Fonts::Fonts() : faces_(std::make_unique<FontFaces>()) {
+    ready_ = faces_->ready();
+    if (!ready_)
         eng::Log::Error(std::string("Fonts: cannot open ") + kPath + " (" + TTF_GetError() +
                         "); install fonts-dejavu-core. Labels are measured with rough metrics");
-    }
 }
 
-Fonts::~Fonts() {
-    for (auto& [size, f] : bySize_) TTF_CloseFont(f);
-    if (inited_) TTF_Quit();
-}
-
-TTF_Font* Fonts::At(int size) {
-    if (!ready_) return nullptr;
-    size = std::clamp(size, 1, 1000);
-    auto it = bySize_.find(size);
-    if (it != bySize_.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont(kPath, size);
-    bySize_[size] = f;
-    return f;
-}
+Fonts::~Fonts() = default;
 
 float Fonts::Width(std::string_view utf8, int size) {
     if (utf8.empty()) return 0;
-    if (TTF_Font* f = At(size)) {
-        int w = 0, h = 0;
-        const std::string copy(utf8);
-        if (TTF_SizeUTF8(f, copy.c_str(), &w, &h) == 0) return static_cast<float>(w);
+    if (ready_) {
+        const int w = faces_->Width(utf8, std::clamp(size, 1, 1000));
+        if (w >= 0) return static_cast<float>(w);
     }
     return 0.55f * static_cast<float>(size) * static_cast<float>(Utf8Length(utf8));
 }
 
 float Fonts::LineHeight(int size) {
-    if (TTF_Font* f = At(size)) return static_cast<float>(TTF_FontLineSkip(f));
+    if (TTF_Font* f = ready_ ? faces_->Sans(std::clamp(size, 1, 1000)) : nullptr)
+        return static_cast<float>(TTF_FontLineSkip(f));
     return 1.17f * static_cast<float>(size);
 }
 
 float Fonts::Ascent(int size) {
-    if (TTF_Font* f = At(size)) return static_cast<float>(TTF_FontAscent(f));
+    if (TTF_Font* f = ready_ ? faces_->Sans(std::clamp(size, 1, 1000)) : nullptr)
+        return static_cast<float>(TTF_FontAscent(f));
     return 0.93f * static_cast<float>(size);
 }
 

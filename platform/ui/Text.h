@@ -1,19 +1,19 @@
-// Text for labels: the inline colour codes, font metrics from SDL2_ttf (DejaVu Sans, also
-// headless) and line layout with word wrap. Codes: "[rrggbb]" sets the colour and keeps the
-// current alpha, "[rrggbbaa]" sets all four, either case; "[-]" returns to the previous colour
-// (past the first it stays on the base); "[[]" is a literal "["; anything else is plain text.
+// Text for labels: the inline colour codes, font metrics from SDL2_ttf (DejaVu Sans, with Noto
+// Color Emoji for emoji, as drawn; also headless) and line layout with word wrap. Codes: "[rrggbb]" sets the
+// colour and keeps the current alpha, "[rrggbbaa]" sets all four, either case; "[-]" returns to the previous
+// colour (past the first it stays on the base); "[[]" is a literal "["; anything else is plain text.
 #pragma once
 
-#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/engine/Math.h"
 
-typedef struct _TTF_Font TTF_Font;
-
 namespace ui {
+
+class FontFaces;
 
 struct TextSpan {
     std::string text;
@@ -34,7 +34,8 @@ size_t Utf8Length(std::string_view text);
 size_t Utf8Prefix(std::string_view text, size_t codePoints);
 
 // Font metrics in UI units at a font size (the size is the font's pixel size at one pixel per
-// UI unit). Without the font file it falls back to rough metrics and logs once.
+// UI unit). Widths follow the renderer's rule (FontFaces): emoji are measured in the emoji face
+// scaled to the line. Without the font file it falls back to rough metrics and logs once.
 class Fonts {
   public:
     static constexpr const char* kPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
@@ -50,10 +51,8 @@ class Fonts {
     const char* path() const { return kPath; }
 
   private:
-    TTF_Font* At(int size);
+    std::unique_ptr<FontFaces> faces_;
     bool ready_ = false;
-    bool inited_ = false;
-    std::map<int, TTF_Font*> bySize_;
 };
 
 struct TextRun {

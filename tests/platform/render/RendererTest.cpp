@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/render/Renderer.h"
+#include "platform/render/TextRender.h"
 #include "platform/services/Device.h"
 #include "platform/testing/Headless.h"
 #include "platform/ui/Label.h"
@@ -270,6 +271,47 @@ TEST_F(RendererTest, ScreenshotsAreWrittenAsPng) {
     EXPECT_FALSE(
         render::SaveScreenshot(e, kW, kH, (h.dataDir() / "no" / "such" / "dir.png").string(), error));
     EXPECT_NE(error.find("cannot write"), std::string::npos) << error;
+}
+
+TEST_F(RendererTest, TextIsMeasuredAsWideAsItIsDrawn) {
+    render::TextRender text;
+    ASSERT_TRUE(text.ready());
+    if (!text.emojiAvailable()) GTEST_SKIP() << "needs Noto Color Emoji (fonts-noto-color-emoji)";
+    // Plain text, symbols DejaVu has, emoji it lacks, a skin tone, a variation selector, a flag.
+    const char* lines[] = {"Hello",
+                           "\u221a2 \u00d7 3\u00b2",
+                           "a\U0001F600b",
+                           "\U0001F44D\U0001F3FD ok",
+                           "\u2764\uFE0F",
+                           "\U0001F34E\U0001F34C\U0001F347",
+                           "x \U0001F1E9\U0001F1EA y"};
+    for (int size : {30, 47, 120})
+        for (const char* line : lines) {
+            SCOPED_TRACE(std::string(line) + " at " + std::to_string(size));
+            render::SurfacePtr image = text.RenderLine(line, size);
+            ASSERT_TRUE(image);
+            EXPECT_EQ(ui.fonts().Width(line, size), float(image->w));
+        }
+}
+
+TEST_F(RendererTest, ALabelOfEmojiIsCentredOnItsPlace) {
+    if (!render::TextRender().emojiAvailable()) GTEST_SKIP() << "needs Noto Color Emoji";
+    eng::Object* o = e.CreateObject("label", &root.object());
+    auto* label = o->AddComponent<ui::Label>();
+    label->SetFontSize(100);
+    label->SetText("\U0001F34E\U0001F34E\U0001F34E");  // three red apples
+    Draw();
+    // The drawn apples' outer edges lie as far left of the label's place as right of it.
+    int left = 1000, right = -1000;
+    for (int x = -370; x <= 370; ++x)
+        for (int y = -40; y <= 40; y += 4)
+            if (!Near(At(float(x), float(y)), Background(), 40)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    ASSERT_LT(left, right);
+    EXPECT_NEAR(left + right, 0, 4) << "ink from " << left << " to " << right;
+    EXPECT_NEAR(right - left, label->printedSize().x, 0.1f * label->printedSize().x);
 }
 
 TEST(Raster, ShapesCoverWhatTheyShouldAndHolesClear) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Fixture.h"
+#include "platform/ui/FontFaces.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Text.h"
 
@@ -85,6 +86,42 @@ TEST(Utf8, LengthAndPrefix) {
     EXPECT_EQ(ui::Utf8Length("a√b²"), 4u);
     EXPECT_EQ(ui::Utf8Prefix("a√b²", 2), 4u);  // "a" + 3-byte root sign
     EXPECT_EQ(ui::Utf8Prefix("ab", 5), 2u);
+}
+
+TEST(FontFaces, SplitsALineBetweenTheFaces) {
+    ui::FontFaces faces;
+    ASSERT_TRUE(faces.ready()) << "DejaVu Sans is needed for these tests";
+    if (!faces.Emoji()) GTEST_SKIP() << "needs Noto Color Emoji (fonts-noto-color-emoji)";
+    struct Case {
+        const char* line;
+        std::vector<std::pair<std::string, bool>> pieces;  // text, emoji face
+    };
+    const std::vector<Case> cases = {
+        {"plain", {{"plain", false}}},
+        {"\u221a2\u00d73", {{"\u221a2\u00d73", false}}},  // DejaVu has these
+        {"a\U0001F34Eb", {{"a", false}, {"\U0001F34E", true}, {"b", false}}},
+        // A skin tone and a joiner stay with the emoji before them.
+        {"\U0001F44D\U0001F3FD!", {{"\U0001F44D\U0001F3FD", true}, {"!", false}}},
+        {"\U0001F468\u200D\U0001F469 x", {{"\U0001F468\u200D\U0001F469", true}, {" x", false}}},
+        // DejaVu has the heart; the variation selector asks for the emoji face.
+        {"\u2764 \u2764\uFE0F", {{"\u2764 ", false}, {"\u2764\uFE0F", true}}},
+        {"\xff"
+         "a",
+         {{"\xff"
+           "a",
+           false}}},  // a bad byte stays text
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        std::vector<std::pair<std::string, bool>> got;
+        for (const auto& p : faces.Split(c.line, 30)) got.push_back({std::string(p.text), p.emoji});
+        EXPECT_EQ(got, c.pieces);
+    }
+    // A line is as wide as its pieces; emoji are scaled to the line's height.
+    EXPECT_EQ(faces.Width("a\U0001F34Eb", 30),
+              faces.Width("a", 30) + faces.Width("\U0001F34E", 30) + faces.Width("b", 30));
+    EXPECT_NEAR(faces.Width("\U0001F34E", 60), 2 * faces.Width("\U0001F34E", 30), 2);
+    EXPECT_GT(faces.Width("\U0001F34E", 30), faces.Height(30) * 0.9);
 }
 
 class LabelTest : public uitest::UITest {
