@@ -13,17 +13,6 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/ScrollView.h"
 
-std::vector<std::string> SplitStoredList(const std::string& text) {
-    std::vector<std::string> out(1);
-    for (char c : text) {
-        if (c == ',')
-            out.emplace_back();
-        else
-            out.back() += c;
-    }
-    return out;
-}
-
 void MinigameSelectPanel::Awake() {
     if (bound_ || !newMinigameBT) return;
     bound_ = true;
@@ -37,13 +26,13 @@ void MinigameSelectPanel::Awake() {
 
 void MinigameSelectPanel::OnEnable() {
     Pellum::PLHelper::DestroyObjectsAndClear(minigameButtons);
-    const auto recents = SplitStoredList(QuorvelPrefs::GetString("recentMinigames", ""));
+    const auto recents = ArrayUtilities::SplitStoredList(QuorvelPrefs::GetString("recentMinigames", ""));
     BuildGrid(recentMgsGrid.get(), recents);
     if (favoritesGRP) favoritesGRP->SetActive(false);
     const std::string favourites = QuorvelPrefs::GetString("favoriteMinigames", "");
     if (favourites.empty() && recents.size() < 7) return;
     if (favoritesGRP) favoritesGRP->SetActive(true);
-    BuildGrid(favoritesGrid.get(), SplitStoredList(favourites));
+    BuildGrid(favoritesGrid.get(), ArrayUtilities::SplitStoredList(favourites));
     if (favEmptyGRP) favEmptyGRP->SetActive(favourites.empty());
     kit::HideBanner(engine());
 }

@@ -32,6 +32,3 @@ class MinigameSelectPanel : public Panel {
     void BuildGrid(eng::Object* grid, const std::vector<std::string>& keys);
     bool bound_ = false;
 };
-
-// A stored list's text split at ",": n entries give n + 1 pieces, the last one empty.
-std::vector<std::string> SplitStoredList(const std::string& text);

@@ -6,17 +6,6 @@
 
 namespace {
 
-std::vector<std::string> Split(const std::string& text) {
-    std::vector<std::string> out(1);
-    for (char c : text) {
-        if (c == ',')
-            out.emplace_back();
-        else
-            out.back() += c;
-    }
-    return out;
-}
-
 bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
@@ -24,7 +13,7 @@ bool IsSpace(char c) {
 }  // namespace
 
 std::vector<std::string> NameList::Entries() {
-    return Split(QuorvelPrefs::GetString(kKey, ""));
+    return ArrayUtilities::SplitStoredList(QuorvelPrefs::GetString(kKey, ""));
 }
 
 std::vector<std::string> NameList::Offered(const std::vector<std::string>* alreadyUsedNames) {

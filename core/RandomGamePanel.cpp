@@ -30,7 +30,7 @@ float RandomGamePanel::pickOrder(const std::string& mgKey) {
 
 bool RandomGamePanel::PickNextGame() {
     if (miniGameWG && miniGameWG->titleLBL) miniGameWG->titleLBL->SetText("--?--");
-    const auto learnt = SplitStoredList(QuorvelPrefs::GetString("recentMinigames", ""));
+    const auto learnt = ArrayUtilities::SplitStoredList(QuorvelPrefs::GetString("recentMinigames", ""));
     std::vector<std::pair<std::string, float>> candidates;
     for (auto& g : MiniGames::allMiniGames)
         if (std::find(learnt.begin(), learnt.end(), g->key) == learnt.end())

@@ -209,6 +209,17 @@ std::vector<std::string> ArrayUtilities::PrefsStringArray(std::string_view array
     return Split(QuorvelPrefs::GetString(arrayName, ""));
 }
 
+std::vector<std::string> ArrayUtilities::SplitStoredList(const std::string& text) {
+    std::vector<std::string> out(1);
+    for (char c : text) {
+        if (c == ',')
+            out.emplace_back();
+        else
+            out.back() += c;
+    }
+    return out;
+}
+
 void ArrayUtilities::AddToPrefsStringArray(std::string_view arrayName, std::string_view item) {
     if (!ValidItem(arrayName, item, "AddToPrefsStringArray")) return;
     std::vector<std::string> items = PrefsStringArray(arrayName);

@@ -88,6 +88,9 @@ class ArrayUtilities {
     static bool PrefsStringArrayContains(std::string_view arrayName, std::string_view item);
     // The items of a stored list, newest first.
     static std::vector<std::string> PrefsStringArray(std::string_view arrayName);
+    // A stored list's text split at ",", empty pieces kept: n entries give n + 1 pieces, the
+    // last one empty, as the screens count them.
+    static std::vector<std::string> SplitStoredList(const std::string& text);
 
     // arr[min(i, last)]; 0 for an empty array or a negative index.
     static int BestIntValueInArray(const std::vector<int>& arr, int i);
