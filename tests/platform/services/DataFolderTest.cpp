@@ -5,26 +5,13 @@
 #include <optional>
 
 #include "platform/services/DesktopDevice.h"
+#include "platform/testing/TempDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class TempDir {
-  public:
-    TempDir() {
-        std::string t = (fs::temp_directory_path() / "quorvel-data-XXXXXX").string();
-        path_ = mkdtemp(t.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-
-  private:
-    fs::path path_;
-};
+using testing_support::TempDir;
 
 // Sets or clears an environment variable for one scope.
 class ScopedEnv {

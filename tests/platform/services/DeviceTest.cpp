@@ -8,26 +8,13 @@
 #include "platform/engine/Log.h"
 #include "platform/services/DesktopDevice.h"
 #include "platform/services/Json.h"
+#include "platform/testing/TempDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class TempDir {
-  public:
-    TempDir() {
-        std::string t = (fs::temp_directory_path() / "quorvel-device-XXXXXX").string();
-        path_ = mkdtemp(t.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-
-  private:
-    fs::path path_;
-};
+using testing_support::TempDir;
 
 std::vector<std::string> Lines(const fs::path& p) {
     std::ifstream in(p);

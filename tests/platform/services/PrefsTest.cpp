@@ -19,6 +19,7 @@
 #include "platform/services/Prefs.h"
 #include "platform/services/SqlitePrefs.h"
 #include "platform/testing/Headless.h"
+#include "platform/testing/TempDir.h"
 
 extern char** environ;
 
@@ -65,21 +66,7 @@ std::string Text(const char* prefix, long n) {
     return s;
 }
 
-class TempDir {
-  public:
-    TempDir() {
-        std::string t = (fs::temp_directory_path() / "quorvel-prefs-XXXXXX").string();
-        path_ = mkdtemp(t.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-
-  private:
-    fs::path path_;
-};
+using testing_support::TempDir;
 
 // The same behaviour from both stores; the SQLite one must also keep it across a reopen.
 class PrefsBehaviour : public ::testing::TestWithParam<bool> {
