@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "foundation/QuorvelPrefs.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/Label.h"
 
@@ -17,16 +18,16 @@ class Button;
 
 namespace kit {
 
-// Screen colours (six hex digits).
+// Screen colours (six hex digits); the game's named colours come from QuorvelPrefs.
 inline constexpr const char* kBackground = "f6f3ee";
 inline constexpr const char* kCard = "ffffff";
-inline constexpr const char* kInk = "333333";
+inline constexpr const char* kInk = QuorvelPrefs::hexDarkGrey;
 inline constexpr const char* kSoftInk = "8a8a8a";
-inline constexpr const char* kBlue = "405dbc";
-inline constexpr const char* kGreen = "51b38c";
-inline constexpr const char* kRed = "ff6d63";
-inline constexpr const char* kYellow = "ffaf59";
-inline constexpr const char* kPurple = "808fff";
+inline constexpr const char* kBlue = QuorvelPrefs::hexBlue;
+inline constexpr const char* kGreen = QuorvelPrefs::hexGreen;
+inline constexpr const char* kRed = QuorvelPrefs::hexRed;
+inline constexpr const char* kYellow = QuorvelPrefs::hexYellow;
+inline constexpr const char* kPurple = QuorvelPrefs::hexPurple;
 
 eng::Color Hex(const char* hex, float alpha = 1);
 
