@@ -71,6 +71,7 @@ struct Renderer::Context {
     bool perspective = false;
     eng::Vec3 centre;
     eng::Vec2 shake;
+    SDL_Rect clip{0, 0, 0, 0};  // window pixels the item may touch
 
     SDL_FPoint Project(eng::Vec2 local) const {
         const eng::Vec3 p = toWindow.MultiplyPoint({local.x, local.y, 0});
@@ -85,9 +86,14 @@ struct Renderer::Context {
     }
 };
 
-Renderer::Renderer(SDL_Renderer* target) : target_(target) {}
+Renderer::Renderer(SDL_Renderer* target) : target_(target) {
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(target_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 Renderer::~Renderer() {
+    if (scratch_) SDL_DestroyTexture(scratch_);
+    if (warped_) SDL_DestroyTexture(warped_);
     for (auto& [k, t] : recipes_)
         if (t.tex) SDL_DestroyTexture(t.tex);
     for (auto& [k, t] : texts_)
@@ -422,6 +428,161 @@ void Renderer::DrawLabel(const ui::DrawItem& item, const ui::DrawList& list, Con
     }
 }
 
+bool Renderer::Scratch(int w, int h) {
+    if (scratch_ && w <= scratchW_ && h <= scratchH_) return true;
+    if (scratch_) SDL_DestroyTexture(scratch_);
+    if (warped_) SDL_DestroyTexture(warped_);
+    scratchW_ = std::max({w, scratchW_, 256});
+    scratchH_ = std::max({h, scratchH_, 256});
+    scratch_ =
+        SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, scratchW_, scratchH_);
+    warped_ =
+        SDL_CreateTexture(target_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, scratchW_, scratchH_);
+    if (!scratch_ || !warped_) {
+        if (scratch_) SDL_DestroyTexture(scratch_);
+        if (warped_) SDL_DestroyTexture(warped_);
+        scratch_ = warped_ = nullptr;
+        scratchW_ = scratchH_ = 0;
+        return false;
+    }
+    SDL_SetTextureBlendMode(warped_, SDL_BLENDMODE_BLEND);
+    return true;
+}
+
+bool Renderer::DrawTurned(const ui::DrawItem& item, const ui::DrawList& list, Context& ctx) {
+    const eng::Mat4& m = item.toWindow;
+    const float kx = Length3(m.m[0], m.m[1], m.m[2] * ctx.zToPixels);
+    const float ky = Length3(m.m[4], m.m[5], m.m[6] * ctx.zToPixels);
+    if (kx < 1e-4f || ky < 1e-4f) return true;
+    // What the item covers in its local units: its rectangle, and for a label its lines of text.
+    float x0 = -item.pivot.x * item.size.x, y0 = -item.pivot.y * item.size.y;
+    float x1 = x0 + item.size.x, y1 = y0 + item.size.y;
+    if (item.kind == ui::DrawItem::Kind::Label) {
+        const float margin = 0.25f * float(item.fontSize);
+        for (size_t i = item.firstRun; i < item.firstRun + item.runCount && i < list.runs.size(); ++i) {
+            const ui::DrawRun& run = list.runs[i];
+            x0 = std::min(x0, run.pos.x - margin), x1 = std::max(x1, run.pos.x + run.width + margin);
+            y0 = std::min(y0, run.pos.y - 1.25f * float(item.fontSize)),
+            y1 = std::max(y1, run.pos.y + margin);
+        }
+    }
+    // Room round the edges for the sprites' transparent padding and the filter.
+    const int pad = kPadding + 2;
+    const int w = int(std::ceil((x1 - x0) * kx)) + 2 * pad, h = int(std::ceil((y1 - y0) * ky)) + 2 * pad;
+    if (w <= 0 || h <= 0 || w > kMaxTexture || h > kMaxTexture) return false;
+
+    // Where the item lands: the window pixels of its turned box, within the clip.
+    const float a = m.m[0], b = m.m[4], c = m.m[12] + ctx.shake.x;
+    const float d = m.m[1], e = m.m[5], f = m.m[13] + ctx.shake.y;
+    const float det = a * e - b * d;
+    if (std::fabs(det) < 1e-8f) return true;
+    float bx0 = 1e30f, by0 = 1e30f, bx1 = -1e30f, by1 = -1e30f;
+    for (eng::Vec2 p : {eng::Vec2{x0, y0}, eng::Vec2{x1, y0}, eng::Vec2{x0, y1}, eng::Vec2{x1, y1}}) {
+        const float X = a * p.x + b * p.y + c, Y = d * p.x + e * p.y + f;
+        bx0 = std::min(bx0, X), bx1 = std::max(bx1, X), by0 = std::min(by0, Y), by1 = std::max(by1, Y);
+    }
+    const int ox0 = std::max(ctx.clip.x, int(std::floor(bx0)) - 2);
+    const int oy0 = std::max(ctx.clip.y, int(std::floor(by0)) - 2);
+    const int ox1 = std::min(ctx.clip.x + ctx.clip.w, int(std::ceil(bx1)) + 2);
+    const int oy1 = std::min(ctx.clip.y + ctx.clip.h, int(std::ceil(by1)) + 2);
+    if (ox1 <= ox0 || oy1 <= oy0) return true;
+    if (ox1 - ox0 > kMaxTexture * 2 || oy1 - oy0 > kMaxTexture * 2) return false;
+    if (!Scratch(std::max(w, ox1 - ox0), std::max(h, oy1 - oy0))) return false;
+
+    // Upright: local units to scratch pixels, y down, the box pad pixels in from the corner.
+    Context upright = ctx;
+    upright.perspective = false;
+    upright.shake = {};
+    upright.toWindow = eng::Mat4{};
+    upright.toWindow.m[0] = kx;
+    upright.toWindow.m[5] = -ky;
+    upright.toWindow.m[12] = pad - x0 * kx;
+    upright.toWindow.m[13] = pad + y1 * ky;
+    if (SDL_SetRenderTarget(target_, scratch_) != 0) return false;
+    const SDL_Rect all{0, 0, w, h};
+    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(target_, 0, 0, 0, 0);
+    SDL_RenderFillRect(target_, &all);
+    switch (item.kind) {
+        case ui::DrawItem::Kind::Sprite:
+            DrawSprite(item, upright);
+            break;
+        case ui::DrawItem::Kind::Texture:
+            DrawTexture(item, upright);
+            break;
+        case ui::DrawItem::Kind::Label:
+            DrawLabel(item, list, upright);
+            break;
+    }
+    upright_.resize(size_t(w) * h * 4);
+    const bool read =
+        SDL_RenderReadPixels(target_, &all, SDL_PIXELFORMAT_RGBA32, upright_.data(), w * 4) == 0;
+    SDL_SetRenderTarget(target_, nullptr);
+    if (!read) return false;
+
+    // Drawn over transparent, the scratch holds premultiplied colour. Each window pixel centre
+    // maps back to scratch pixel coordinates (u, v), affine in X and Y.
+    const float ia = e / det, ib = -b / det, id = -d / det, ie = a / det;
+    auto toLocal = [&](float X, float Y) {
+        return eng::Vec2{ia * (X - c) + ib * (Y - f), id * (X - c) + ie * (Y - f)};
+    };
+    const eng::Vec2 o = toLocal(0, 0), ux = toLocal(1, 0) - o, uy = toLocal(0, 1) - o;
+    // Sample positions in scratch pixels, texel centres at whole numbers.
+    const float su = ux.x * kx, sv = -ux.y * ky;  // per window pixel to the right
+    const float tu = uy.x * kx, tv = -uy.y * ky;  // per window pixel down
+    const float u0 = (o.x - x0) * kx + pad - 0.5f, v0 = (y1 - o.y) * ky + pad - 0.5f;
+    const int ow = ox1 - ox0, oh = oy1 - oy0;
+    resampled_.assign(size_t(ow) * oh * 4, 0);
+    const uint8_t* src = upright_.data();
+    for (int row = 0; row < oh; ++row) {
+        const float Y = float(oy0 + row) + 0.5f;
+        // The run of columns whose samples touch the image: -1 < u < w and -1 < v < h.
+        float lo = float(ox0), hi = float(ox1);
+        auto bound = [&](float base, float step, float limit) {
+            // base + step * X within (-1, limit)
+            if (std::fabs(step) < 1e-9f) {
+                if (base <= -1 || base >= limit) hi = lo;
+                return;
+            }
+            float p = (-1 - base) / step, q = (limit - base) / step;
+            if (p > q) std::swap(p, q);
+            lo = std::max(lo, std::floor(p - 0.5f)), hi = std::min(hi, std::ceil(q + 0.5f));
+        };
+        const float ub = u0 + tu * Y, vb = v0 + tv * Y;
+        bound(ub, su, float(w));
+        bound(vb, sv, float(h));
+        uint8_t* out = resampled_.data() + size_t(row) * ow * 4;
+        for (int X = int(lo); X < int(hi); ++X) {
+            const float Xc = float(X) + 0.5f;
+            const float u = ub + su * Xc, v = vb + sv * Xc;
+            const int iu = int(std::floor(u)), iv = int(std::floor(v));
+            const float fu = u - float(iu), fv = v - float(iv);
+            float acc[4] = {0, 0, 0, 0};
+            for (int dy = 0; dy < 2; ++dy) {
+                const int yy = iv + dy;
+                if (yy < 0 || yy >= h) continue;
+                for (int dx = 0; dx < 2; ++dx) {
+                    const int xx = iu + dx;
+                    if (xx < 0 || xx >= w) continue;
+                    const float wgt = (dx ? fu : 1 - fu) * (dy ? fv : 1 - fv);
+                    const uint8_t* p = src + (size_t(yy) * w + xx) * 4;
+                    for (int k = 0; k < 4; ++k) acc[k] += wgt * p[k];
+                }
+            }
+            if (acc[3] < 0.5f) continue;
+            uint8_t* q = out + size_t(X - ox0) * 4;
+            for (int k = 0; k < 3; ++k) q[k] = Uint8(std::min(255.0f, acc[k] * 255.0f / acc[3] + 0.5f));
+            q[3] = Uint8(std::min(255.0f, acc[3] + 0.5f));
+        }
+    }
+    const SDL_Rect part{0, 0, ow, oh};
+    if (SDL_UpdateTexture(warped_, &part, resampled_.data(), ow * 4) != 0) return false;
+    const SDL_Rect at{ox0, oy0, ow, oh};
+    SDL_RenderCopy(target_, warped_, &part, &at);
+    ++itemsResampled_;
+    return true;
+}
+
 void Renderer::DrawItem(const ui::DrawItem& item, const ui::DrawList& list, Context& ctx) {
     ctx.toWindow = item.toWindow;
     const eng::Rect r{-item.pivot.x * item.size.x, -item.pivot.y * item.size.y, item.size.x, item.size.y};
@@ -434,6 +595,10 @@ void Renderer::DrawItem(const ui::DrawItem& item, const ui::DrawList& list, Cont
         zMin = std::min(zMin, z), zMax = std::max(zMax, z);
     }
     ctx.perspective = zMax - zMin > 0.5f;
+    // Turned in the screen's plane (not a plain mirror): resampled where the renderer cannot filter.
+    const float turn = std::fabs(item.toWindow.m[1]) + std::fabs(item.toWindow.m[4]);
+    const float size = std::fabs(item.toWindow.m[0]) + std::fabs(item.toWindow.m[5]);
+    if (software_ && !ctx.perspective && turn > 1e-4f * size && DrawTurned(item, list, ctx)) return;
     switch (item.kind) {
         case ui::DrawItem::Kind::Sprite:
             DrawSprite(item, ctx);
@@ -469,6 +634,7 @@ void Renderer::DrawBanner(const Layout& layout) {
 void Renderer::Draw(eng::Engine& engine, eng::Vec2 shake) {
     ++frame_;
     itemsDrawn_ = 0;
+    itemsResampled_ = 0;
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(target_, &w, &h) != 0 || w <= 0 || h <= 0) return;
     const Layout layout = Layout::For(w, h, BannerShown(engine));
@@ -512,6 +678,7 @@ void Renderer::Draw(eng::Engine& engine, eng::Vec2 shake) {
             SDL_RenderSetClipRect(target_, &clip);
             current = clip;
         }
+        ctx.clip = clip;
         DrawItem(item, list_, ctx);
         ++itemsDrawn_;
     }

@@ -51,6 +51,8 @@ class Renderer {
     // Textures held in the caches (recipes and text runs).
     size_t cachedTextures() const { return recipes_.size() + texts_.size(); }
     int itemsDrawn() const { return itemsDrawn_; }
+    // Turned items drawn through the bilinear resampling of the software renderer.
+    int itemsResampled() const { return itemsResampled_; }
 
   private:
     struct Texture {
@@ -74,6 +76,11 @@ class Renderer {
     void DrawSprite(const ui::DrawItem& item, Context& ctx);
     void DrawTexture(const ui::DrawItem& item, Context& ctx);
     void DrawLabel(const ui::DrawItem& item, const ui::DrawList& list, Context& ctx);
+    // The software renderer samples turned triangles by nearest texel, so a turned item is drawn
+    // upright into a scratch image and resampled onto the screen with bilinear filtering.
+    // False when the item is too big for that (it is then drawn as turned geometry).
+    bool DrawTurned(const ui::DrawItem& item, const ui::DrawList& list, Context& ctx);
+    bool Scratch(int w, int h);
     // A quad given by its corners in the item's local units (lower left, upper left, upper
     // right, lower right), split into a grid when foreshortened so the texture stays true.
     void Quad(Context& ctx, SDL_Texture* tex, const Corner (&c)[4], SDL_Color color);
@@ -88,8 +95,14 @@ class Renderer {
     std::map<std::tuple<const ui::Recipe*, int, int, int>, RecipeEntry> recipes_;
     std::map<std::pair<std::string, int>, Texture, std::less<>> texts_;
     ui::DrawList list_;
+    bool software_ = false;
+    SDL_Texture* scratch_ = nullptr;  // render target for turned items drawn upright
+    SDL_Texture* warped_ = nullptr;   // streaming: a turned item resampled for the screen
+    int scratchW_ = 0, scratchH_ = 0;
+    std::vector<uint8_t> upright_, resampled_;
     uint64_t frame_ = 0;
     int itemsDrawn_ = 0;
+    int itemsResampled_ = 0;
 };
 
 // A software renderer on a surface of a given size.

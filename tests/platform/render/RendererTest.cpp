@@ -158,6 +158,70 @@ TEST_F(RendererTest, RotationAboutZTurnsCounterClockwise) {
     EXPECT_TRUE(Near(At(80, -80), Background()));
 }
 
+TEST_F(RendererTest, TurnedEdgesAreSmoothAndTrue) {
+    // A white square turned 30 degrees: along its upper-left edge each row's coverage must put
+    // the edge where the geometry does, to a fraction of a pixel (no staircase).
+    auto* square = Sprite("square", "square", {0, 0}, {200, 200}, {1, 1, 1, 1});
+    square->SetLocalEuler({0, 0, 30});
+    Draw();
+    const float bg = float(Background().r);
+    const float slope = 1.7320508f;  // the edge's run per unit of rise
+    for (int row = 667 - 115; row <= 667 - 55; ++row) {
+        const float y = 667 - (float(row) + 0.5f);
+        const float edge = 375 - 136.6025f + slope * (y - 36.6025f);  // window x
+        const int from = int(edge) - 8, to = int(edge) + 8;
+        float covered = 0;
+        for (int x = from; x < to; ++x) covered += (float(off.Pixel(x, row).r) - bg) / (255 - bg);
+        EXPECT_NEAR(float(to) - covered, edge, 0.3f) << "row " << row;
+    }
+    // Inside it is the sprite's colour, outside the background.
+    EXPECT_TRUE(Near(At(0, 0), {255, 255, 255}, 1));
+    EXPECT_TRUE(Near(At(0, 150), Background(), 1));
+}
+
+TEST_F(RendererTest, TurnedSlicedSpritesAndLabelsAreWhole) {
+    auto* card = Sprite("card", "roundedRect", {0, 200}, {401.5f, 120}, {0.2f, 0.6f, 0.4f, 1});
+    card->GetComponent<ui::Sprite>()->SetType(ui::Sprite::Type::Sliced);
+    card->SetLocalEuler({0, 0, 20});
+    eng::Object* o = e.CreateObject("label", &root.object());
+    auto* label = o->AddComponent<ui::Label>();
+    label->SetFontSize(80);
+    label->SetText("\xE2\x96\xA0\xE2\x96\xA0\xE2\x96\xA0");  // black squares, drawn in the label's colour
+    label->SetColor({1, 0, 0, 1});
+    o->SetLocalPosition({0, -250, 0});
+    o->SetLocalEuler({0, 0, -15});
+    Draw();
+    // Along the card's long axis every pixel is its colour: no seam between the slices.
+    const float c = std::cos(20 * 3.14159265f / 180), s = std::sin(20 * 3.14159265f / 180);
+    for (int t = -180; t <= 180; ++t)
+        EXPECT_TRUE(Near(At(t * c, 200 + t * s), {51, 153, 102}, 2)) << "along " << t;
+    // The turned label is drawn, in its colour, along its own turned line.
+    int red = 0;
+    for (int t = -100; t <= 100; ++t) {
+        const float cx = t * std::cos(-15 * 3.14159265f / 180),
+                    cy = -250 + t * std::sin(-15 * 3.14159265f / 180);
+        red += Near(At(cx, cy), {255, 0, 0}, 10) ? 1 : 0;
+    }
+    EXPECT_GT(red, 100);
+}
+
+TEST_F(RendererTest, ATurnedGroupShowsOnTheFirstFrameItIsActive) {
+    // The result panel's light beams: turned bars under a group switched on between two frames.
+    eng::Object* beams = e.CreateObject("beams", &root.object());
+    for (int i = 1; i < 6; ++i)
+        Sprite("beam" + std::to_string(i), "white", {}, {46, 1400}, {1, 1, 0, 1}, beams)
+            ->SetLocalEuler({0, 0, 30.0f * i});
+    beams->SetActive(false);
+    Draw();
+    EXPECT_TRUE(Near(At(200 * 0.866f, 200 * 0.5f), Background()));
+    beams->SetActive(true);
+    Draw();
+    for (int i = 1; i < 6; ++i) {
+        const float a = (90 + 30.0f * i) * 3.14159265f / 180;  // a bar's long axis, turned from up
+        EXPECT_TRUE(Near(At(300 * std::cos(a), 300 * std::sin(a)), {255, 255, 0}, 2)) << "beam " << i;
+    }
+}
+
 TEST_F(RendererTest, FilledSlicedFlippedAndClipped) {
     auto* fill = Sprite("fill", "square", {-200, 400}, {200, 100}, {1, 0, 0, 1});
     auto* fs = fill->GetComponent<ui::Sprite>();
