@@ -131,23 +131,34 @@ const Renderer::Texture* Renderer::RecipeTexture(const ui::Recipe& recipe, int w
     return it->second.tex ? &it->second : nullptr;
 }
 
-const Renderer::Texture* Renderer::TextTexture(std::string_view text, int pixelSize) {
-    auto it = texts_.find(std::make_pair(std::string(text), pixelSize));
-    if (it == texts_.end()) {
-        Texture t;
-        if (SurfacePtr s = text_.RenderLine(text, pixelSize)) {
-            t.tex = SDL_CreateTextureFromSurface(target_, s.get());
-            t.w = s->w;
-            t.h = s->h;
-            if (t.tex) {
-                SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
-                SDL_SetTextureScaleMode(t.tex, SDL_ScaleModeLinear);
+const Renderer::Texture* Renderer::TextTexture(std::string_view text, int pixelSize, SDL_Color color,
+                                               bool& baked) {
+    auto make = [&](uint32_t rgb) -> Texture& {
+        auto key = std::make_tuple(std::string(text), pixelSize, rgb);
+        auto it = texts_.find(key);
+        if (it == texts_.end()) {
+            Texture t;
+            const SDL_Color tint{Uint8(rgb >> 16), Uint8(rgb >> 8), Uint8(rgb), 255};
+            if (SurfacePtr s = text_.RenderLine(text, pixelSize, tint)) {
+                t.tex = SDL_CreateTextureFromSurface(target_, s.get());
+                t.w = s->w;
+                t.h = s->h;
+                if (t.tex) {
+                    SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
+                    SDL_SetTextureScaleMode(t.tex, SDL_ScaleModeLinear);
+                }
             }
+            t.colourGlyphs = rgb == 0xffffff && text_.HasColourGlyphs(text, pixelSize);
+            it = texts_.emplace(std::move(key), t).first;
         }
-        it = texts_.emplace(std::make_pair(std::string(text), pixelSize), t).first;
-    }
-    it->second.used = frame_;
-    return it->second.tex ? &it->second : nullptr;
+        it->second.used = frame_;
+        return it->second;
+    };
+    const Texture& white = make(0xffffff);
+    const uint32_t rgb = (uint32_t(color.r) << 16) | (uint32_t(color.g) << 8) | color.b;
+    baked = white.colourGlyphs && rgb != 0xffffff;
+    const Texture& t = baked ? make(rgb) : white;
+    return t.tex ? &t : nullptr;
 }
 
 void Renderer::Quad(Context& ctx, SDL_Texture* tex, const Corner (&c)[4], SDL_Color color) {
@@ -419,12 +430,14 @@ void Renderer::DrawLabel(const ui::DrawItem& item, const ui::DrawList& list, Con
     for (size_t i = item.firstRun; i < item.firstRun + item.runCount && i < list.runs.size(); ++i) {
         const ui::DrawRun& run = list.runs[i];
         if (run.text.find_first_not_of(" \t") == std::string_view::npos || run.color.a <= 0) continue;
-        const Texture* t = TextTexture(run.text, px);
+        const SDL_Color color = ToSDL(run.color);
+        bool baked = false;
+        const Texture* t = TextTexture(run.text, px, color, baked);
         if (!t) continue;
         const float w = t->w * unitsPerPixel, h = t->h * unitsPerPixel;
         const float x0 = run.pos.x, x1 = run.pos.x + w, y1 = run.pos.y, y0 = run.pos.y - h;
         const Corner c[4] = {{{x0, y0}, {0, 1}}, {{x0, y1}, {0, 0}}, {{x1, y1}, {1, 0}}, {{x1, y0}, {1, 1}}};
-        Quad(ctx, t->tex, c, ToSDL(run.color));
+        Quad(ctx, t->tex, c, baked ? SDL_Color{255, 255, 255, color.a} : color);
     }
 }
 
@@ -622,7 +635,9 @@ void Renderer::DrawBanner(const Layout& layout) {
     SDL_SetRenderDrawColor(target_, 150, 150, 146, 255);
     const SDL_Rect edge{0, layout.sceneHeight(), layout.width, std::max(1, layout.strip / 25)};
     SDL_RenderFillRect(target_, &edge);
-    if (const Texture* t = TextTexture("Advertisement", std::max(6, layout.strip * 2 / 5))) {
+    bool baked = false;
+    if (const Texture* t = TextTexture("Advertisement", std::max(6, layout.strip * 2 / 5),
+                                       SDL_Color{255, 255, 255, 255}, baked)) {
         SDL_SetTextureColorMod(t->tex, 120, 120, 116);
         const SDL_Rect at{(layout.width - t->w) / 2, layout.sceneHeight() + (layout.strip - t->h) / 2, t->w,
                           t->h};

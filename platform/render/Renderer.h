@@ -60,6 +60,7 @@ class Renderer {
         int w = 0, h = 0;  // the image inside the padding
         int pad = 0;
         uint64_t used = 0;
+        bool colourGlyphs = false;
     };
     struct RecipeEntry : Texture {
         std::vector<ui::Shape> shapes;  // to notice a recipe replaced in place
@@ -71,7 +72,9 @@ class Renderer {
     struct Context;
 
     const Texture* RecipeTexture(const ui::Recipe& recipe, int w, int h, int pad);
-    const Texture* TextTexture(std::string_view text, int pixelSize);
+    // A line of text drawn white, for a colour modulation. A line with colour emoji comes in its
+    // colour instead (baked sets true), so that the emoji keep theirs.
+    const Texture* TextTexture(std::string_view text, int pixelSize, SDL_Color color, bool& baked);
     void DrawItem(const ui::DrawItem& item, const ui::DrawList& list, Context& ctx);
     void DrawSprite(const ui::DrawItem& item, Context& ctx);
     void DrawTexture(const ui::DrawItem& item, Context& ctx);
@@ -93,7 +96,8 @@ class Renderer {
     SDL_Renderer* target_;
     TextRender text_;
     std::map<std::tuple<const ui::Recipe*, int, int, int>, RecipeEntry> recipes_;
-    std::map<std::pair<std::string, int>, Texture, std::less<>> texts_;
+    // Text, pixel size and the colour baked in (0xffffff: none).
+    std::map<std::tuple<std::string, int, uint32_t>, Texture, std::less<>> texts_;
     ui::DrawList list_;
     bool software_ = false;
     SDL_Texture* scratch_ = nullptr;  // render target for turned items drawn upright

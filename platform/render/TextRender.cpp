@@ -71,6 +71,18 @@ SurfacePtr Resample(const SDL_Surface& src, int w, int h) {
     return out;
 }
 
+// Multiplies an RGBA32 image's colour by c (the glyphs are white).
+void Tint(SDL_Surface& s, SDL_Color c) {
+    for (int y = 0; y < s.h; ++y) {
+        auto* row = static_cast<uint8_t*>(s.pixels) + size_t(y) * s.pitch;
+        for (int x = 0; x < s.w; ++x) {
+            row[x * 4] = uint8_t(row[x * 4] * c.r / 255);
+            row[x * 4 + 1] = uint8_t(row[x * 4 + 1] * c.g / 255);
+            row[x * 4 + 2] = uint8_t(row[x * 4 + 2] * c.b / 255);
+        }
+    }
+}
+
 }  // namespace
 
 TextRender::TextRender() {
@@ -79,7 +91,7 @@ TextRender::TextRender() {
                         "; install fonts-dejavu-core (scripts/install-deps.sh). Text is not drawn.");
 }
 
-SurfacePtr TextRender::RenderLine(std::string_view utf8, int pixelSize) {
+SurfacePtr TextRender::RenderLine(std::string_view utf8, int pixelSize, SDL_Color tint) {
     if (utf8.empty()) return nullptr;
     pixelSize = std::clamp(pixelSize, 1, 1024);
     if (!faces_.Sans(pixelSize)) return nullptr;
@@ -93,6 +105,7 @@ SurfacePtr TextRender::RenderLine(std::string_view utf8, int pixelSize) {
         TTF_Font* font = piece.emoji ? faces_.Emoji() : faces_.Sans(pixelSize);
         SurfacePtr img = ToRGBA(TTF_RenderUTF8_Blended(font, text.c_str(), white));
         if (!img) continue;
+        if (!piece.emoji && (tint.r != 255 || tint.g != 255 || tint.b != 255)) Tint(*img, tint);
         // Emoji are scaled to the line as ui::FontFaces measures them.
         if (img->h != height) {
             img = Resample(*img, ui::FontFaces::ScaledWidth(img->w, img->h, height), height);
@@ -114,6 +127,12 @@ SurfacePtr TextRender::RenderLine(std::string_view utf8, int pixelSize) {
         x += img->w;
     }
     return line;
+}
+
+bool TextRender::HasColourGlyphs(std::string_view utf8, int pixelSize) {
+    for (const ui::FontFaces::Piece& piece : faces_.Split(utf8, std::clamp(pixelSize, 1, 1024)))
+        if (piece.emoji) return true;
+    return false;
 }
 
 TextPainter TextRender::painter() {

@@ -20,9 +20,11 @@ class TextRender {
     TextRender(const TextRender&) = delete;
     TextRender& operator=(const TextRender&) = delete;
 
-    // One line of text, white where the font has no colour, as tall as the font's height at
-    // pixelSize; null for empty text or when no font opens.
-    SurfacePtr RenderLine(std::string_view utf8, int pixelSize);
+    // One line of text, as tall as the font's height at pixelSize: plain glyphs in tint (white by
+    // default), emoji in their own colours; null for empty text or when no font opens.
+    SurfacePtr RenderLine(std::string_view utf8, int pixelSize, SDL_Color tint = {255, 255, 255, 255});
+    // True when some of the line is drawn in the colour emoji face.
+    bool HasColourGlyphs(std::string_view utf8, int pixelSize);
     // Adapts RenderLine for glyph shapes of sprite recipes.
     TextPainter painter();
 

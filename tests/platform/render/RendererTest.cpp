@@ -378,6 +378,27 @@ TEST_F(RendererTest, ALabelOfEmojiIsCentredOnItsPlace) {
     EXPECT_NEAR(right - left, label->printedSize().x, 0.1f * label->printedSize().x);
 }
 
+TEST_F(RendererTest, EmojiKeepTheirColoursInATintedLabel) {
+    if (!render::TextRender().emojiAvailable()) GTEST_SKIP() << "needs Noto Color Emoji";
+    eng::Object* o = e.CreateObject("label", &root.object());
+    auto* label = o->AddComponent<ui::Label>();
+    label->SetFontSize(120);
+    label->SetText("\xE2\x96\xA0\U0001F34E");  // a black square (a plain glyph), then a red apple
+    label->SetColor({0, 0, 1, 1});
+    Draw();
+    // The plain glyph takes the label's blue; the apple stays red, not darkened by the blue.
+    int blue = 0, red = 0;
+    const Vec2 size = label->printedSize();
+    for (int y = int(-size.y / 2); y < int(size.y / 2); y += 2)
+        for (int x = int(-size.x / 2); x < int(size.x / 2); x += 2) {
+            const SDL_Color c = At(float(x), float(y));
+            if (x < 0 && Near(c, {0, 0, 255}, 8)) ++blue;
+            if (x > 0 && c.r > 150 && c.g < 100 && c.b < 100) ++red;
+        }
+    EXPECT_GT(blue, 200);
+    EXPECT_GT(red, 200);
+}
+
 TEST(Raster, ShapesCoverWhatTheyShouldAndHolesClear) {
     ui::Recipe r;
     r.shapes.push_back(ui::shape::Ellipse({0, 0, 1, 1}, {1, 1, 1, 1}));
