@@ -21,6 +21,7 @@ void BM_HeadlessStartToFirstFrame(benchmark::State& state) {
     app::Options options;
     options.headless = true;
     options.dataDir = TempData();
+    options.configUrl = "https://127.0.0.1:9/config";  // never out of this machine
     for (auto _ : state) {
         auto engine = app::MakeEngine(options, app::Mode::Headless);
         app::InstallServices(*engine, options, app::Mode::Headless);
@@ -40,6 +41,7 @@ void BM_WindowStartToFirstFrame(benchmark::State& state) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     app::Options options;
     options.dataDir = TempData();
+    options.configUrl = "https://127.0.0.1:9/config";  // never out of this machine
     for (auto _ : state) {
         auto window = std::make_unique<render::Window>();
         std::string error;

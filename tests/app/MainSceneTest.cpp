@@ -27,7 +27,7 @@ class MainSceneTest : public ::testing::Test {
         std::string tmpl = (fs::temp_directory_path() / "quorvel-scene-XXXXXX").string();
         dir = mkdtemp(tmpl.data());
         options.dataDir = dir;
-        options.configUrl = "https://example.org/config.json";
+        options.configUrl = "https://127.0.0.1:9/config.json";
     }
     void TearDown() override { fs::remove_all(dir); }
 };
@@ -44,7 +44,7 @@ TEST_F(MainSceneTest, HeadlessRunsGetEveryServiceSilently) {
     app::InstallServices(*e, options, app::Mode::Headless);
     e->LoadScene(app::BuildMainScene);
     ASSERT_TRUE(Has<app::Options>(*e));
-    EXPECT_EQ(e->Service<app::Options>()->configUrl, "https://example.org/config.json");
+    EXPECT_EQ(e->Service<app::Options>()->configUrl, "https://127.0.0.1:9/config.json");
     EXPECT_EQ(e->Service<svc::DataFolder>()->path(), dir);
     EXPECT_TRUE(Has<svc::Prefs>(*e) && Has<svc::Http>(*e) && Has<svc::AnalyticsSink>(*e) &&
                 Has<svc::Advert>(*e) && Has<svc::Share>(*e) && Has<svc::UrlOpener>(*e) &&

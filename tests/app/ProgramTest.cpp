@@ -47,7 +47,10 @@ class ProgramTest : public ::testing::Test {
         std::ofstream(f) << text;
         return f.string();
     }
-    std::string Data() const { return "--data-dir '" + (dir / "data").string() + "'"; }
+    // Downloads go to a closed port on this machine, never out.
+    std::string Data() const {
+        return "--data-dir '" + (dir / "data").string() + "' --config-url https://127.0.0.1:9/config";
+    }
 };
 
 TEST_F(ProgramTest, AHeadlessScriptRunsToTheEndAndAFailedExpectationEndsWithOne) {
