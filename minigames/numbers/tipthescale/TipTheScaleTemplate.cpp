@@ -38,7 +38,7 @@ eng::Object* BuildTipTheScaleTemplate(eng::Object* parent) {
     eng::Object* container = kit::Node(root, "scaleContainer", {0, 0});
     eng::Object* prototype = BuildScale(container);
 
-    eng::Object* symbols = kit::Node(root, "answerSymbols", {0, -390});
+    eng::Object* symbols = kit::Node(root, "answerSymbols", {0, -420});
     const char* shapes[] = {"circle", "square", "triangle", "star"};
     for (int i = 0; i < TipTheScaleModel::kAnswerSymbols; ++i) {
         ui::Sprite* s = kit::Sprite(symbols, std::string("symbol") + shapes[i], shapes[i], {0, 0}, {110, 110},
