@@ -120,6 +120,9 @@ GamesController* BuildGamesController(eng::Object* parent) {
     gc->timerSPT->SetLocalScale({0, 1, 1});
 
     eng::Object* grid = Node(screen, "questionProgressDotsGrid", {0, 455});
+    // The dot row's cell width is sized for a row of 900 units; this screen is 750 wide, so the
+    // row is drawn at 700 / 900 and a full row still fits with a margin.
+    grid->SetLocalScale({700.0f / 900.0f, 700.0f / 900.0f, 1});
     auto* g = grid->AddComponent<ui::Grid>();
     g->cellWidth = 80;
     g->cellHeight = 40;
