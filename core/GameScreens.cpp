@@ -405,9 +405,10 @@ NameEditorPanel* BuildNameEditor(eng::Object* root) {
     eng::Object* o = &panel->object();
     o->SetActive(false);
     auto* p = o->AddComponent<NameEditorPanel>();
+    // Outside the list part, so the screen behind stays dimmed while there is no name to offer.
+    kit::Cover(o, "blocker", Hex("000000", 0.5f), -1);
 
     ui::UIPanel* list = kit::PanelNode(o, "listPanel", 0);
-    kit::Cover(&list->object(), "blocker", Hex("000000", 0.5f), 0);
     kit::Card(&list->object(), "card", {0, 180}, {640, 720}, Hex(kit::kCard), 1);
     kit::Label(&list->object(), "pickLBL", "Names used before", {0, 500}, 32, Hex(kit::kSoftInk), 2);
     ui::UIPanel* clip = kit::PanelNode(&list->object(), "namesScrollView", 1, {0, 440});

@@ -5,6 +5,7 @@
 #include "core/NameEditorPanel.h"
 #include "foundation/QuorvelPrefs.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/TextInput.h"
 
 namespace {
@@ -45,6 +46,11 @@ class NameEditor : public screens_test::GameTest {
 TEST_F(NameEditor, FirstUseShowsOnlyTheInput) {
     Open(nullptr);
     EXPECT_FLOAT_EQ(ed().listPanel->alpha(), 0);
+    // The screen behind is dimmed all the same, as when names are offered.
+    auto* dim = At("NameEditorPanel/blocker").GetComponent<ui::Sprite>();
+    ASSERT_NE(dim, nullptr);
+    EXPECT_TRUE(dim->object().activeInHierarchy());
+    EXPECT_FLOAT_EQ(dim->finalAlpha(), 0.5f);
     EXPECT_TRUE(Shown("NameEditorPanel/keyboardPanel/nameTF"));
     EXPECT_TRUE(ed().nameTF->focused());
     EXPECT_EQ(ed().nameTF->prompt(), "Enter Name");
