@@ -71,8 +71,11 @@ eng::Object* BuildBuySellTemplate(eng::Object* parent) {
     shares->SetPivot({0.5f, 0});
     ui::Sprite* cashBar = kit::Card(meter, "cashMeterSPT", {0, -300}, {200, 260}, sellColor, 1);
     cashBar->SetPivot({0.5f, 0});
-    ui::Label* cash = kit::Label(meter, "cashLBL", "Cash\n$0", {0, -250}, 24, ink, 3);
-    ui::Label* stocks = kit::Label(meter, "stocksLBL", "0 Shares\n\nTotal\n$0", {340, -250}, 24, ink, 3);
+    // Standing on the bars' foot, so the last line stays inside a bar however many lines there are.
+    ui::Label* cash = kit::Label(meter, "cashLBL", "Cash\n$0", {0, -288}, 24, ink, 3);
+    cash->SetPivot({0.5f, 0});
+    ui::Label* stocks = kit::Label(meter, "stocksLBL", "0 Shares\n\nTotal\n$0", {340, -288}, 24, ink, 3);
+    stocks->SetPivot({0.5f, 0});
 
     eng::Object* buy = kit::Button(root, "buyBT", "BUY", {-170, -450}, {300, 90}, buyColor);
     eng::Object* sell = kit::Button(root, "sellBT", "SELL", {170, -450}, {300, 90}, sellColor);

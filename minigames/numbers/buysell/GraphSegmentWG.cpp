@@ -58,8 +58,8 @@ eng::Vec2 GraphSegmentWG::graphPosition() const {
 void GraphSegmentWG::DrawLinkTo(const GraphSegmentWG& segment2) {
     if (!linkSPT) return;
     const eng::Vec2 d = segment2.graphPosition() - graphPosition();
+    // Always aimed: a link left as it was would point at an old price where no dot stands.
     const float length = d.Magnitude();
-    if (length > 100) return;
     linkSPT->object().SetActive(true);
     linkSPT->object().SetLocalEuler({0, 0, std::atan2(d.y, d.x) * 180 / 3.1415f});
     linkSPT->SetWidth(static_cast<float>(static_cast<int>(length)));

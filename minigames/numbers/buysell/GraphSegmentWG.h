@@ -36,7 +36,7 @@ class GraphSegmentWG : public eng::Component {
 
     // The column's own local x and the dot's local y.
     eng::Vec2 graphPosition() const;
-    // Aims and stretches the link at the other column's dot; one farther than 100 units is left as it was.
+    // Aims and stretches the link at the other column's dot, however far it is.
     void DrawLinkTo(const GraphSegmentWG& segment2);
     void HideLink();
     void WriteLabel(const std::string& buyComp, const std::string& sellComp);

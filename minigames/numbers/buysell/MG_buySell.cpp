@@ -46,6 +46,7 @@ MiniGame MG_buySell::MG_basicConfig() {
 
 void MG_buySell::MG_awake() {
     segmentDx = BuySellModel::kSegmentDx;
+    if (stocksLBL) stocksInk_ = stocksLBL->color();
     numberOfsegments = stockGraphBG ? static_cast<int>(stockGraphBG->width()) / segmentDx : 0;
 
     eng::Ref<MG_buySell> self(this);
@@ -168,6 +169,17 @@ void MG_buySell::UpdatePortofio() {
     const BuySellModel::View& v = model_.view();
     SetText(stocksLBL, v.stocksText);
     SetText(cashLBL, v.cashText);
+    // White reads on the blue bar under the shares, the template's ink on the page: white only once
+    // the bar is tall enough to hold the whole label.
+    if (ui::Label* label = stocksLBL.get()) {
+        bool onBar = v.cashBar == BuySellModel::Bar::BuyColor && cashMeterSPT;
+        if (onBar) {
+            const float barTop =
+                cashMeterSPT->object().localPosition().y + cashMeterSPT->height() * v.meterScale;
+            onBar = label->object().localPosition().y + label->printedSize().y <= barTop;
+        }
+        label->SetColor(onBar ? eng::Color::White() : stocksInk_);
+    }
     for (auto* bar : {cashMeterSPT.get(), stocksMeterSPT.get()})
         if (bar) bar->object().SetLocalScale({1, v.meterScale, 1});
     if (ui::Sprite* bar = cashMeterSPT.get()) {

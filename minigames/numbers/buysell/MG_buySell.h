@@ -62,6 +62,7 @@ class MG_buySell : public MiniGameController {
     eng::Routine UpdateStock_routine();
 
     BuySellModel model_;
+    eng::Color stocksInk_ = eng::Color::White();
     eng::RoutineHandle stockRoutine_;
 };
 

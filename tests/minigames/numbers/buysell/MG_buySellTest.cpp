@@ -10,6 +10,7 @@
 
 using Mindolo::MiniGamesCollection::MG_buySell::BuildBuySellTemplate;
 using Mindolo::MiniGamesCollection::MG_buySell::BuySellModel;
+using Mindolo::MiniGamesCollection::MG_buySell::GraphSegmentWG;
 using Mindolo::MiniGamesCollection::MG_buySell::MG_buySell;
 using Mindolo::MiniGamesCollection::MG_buySell::SegmentStatus;
 using Status = MiniGameController::QuestionStatus;
@@ -56,6 +57,41 @@ TEST_F(BuySellPlay, ABuyAndASellBeforeTheNextTickKeepTheMoney) {
     EXPECT_EQ(game()->stockGraphSegments[1]->status(), SegmentStatus::sell);
     EXPECT_TRUE(game()->stockGraphSegments[1]->valueLBL->object().activeSelf());
     EXPECT_EQ(game()->stockGraphSegments[0]->status(), SegmentStatus::current);
+}
+
+namespace {
+
+// Where a column's link ends, in the graph's units.
+eng::Vec2 LinkEnd(const GraphSegmentWG& column) {
+    const eng::Vec2 from = column.graphPosition();
+    const ui::Sprite& link = *column.linkSPT;
+    const float angle = link.object().localEuler().z * 3.1415f / 180;
+    return {from.x + std::cos(angle) * link.width(), from.y + std::sin(angle) * link.width()};
+}
+
+}  // namespace
+
+TEST_F(BuySellPlay, EveryLinkEndsAtTheNextNewerDotAlsoAcrossABigJump) {
+    f.StartPractice(MiniGameDifficulty::Easy);
+    ASSERT_TRUE(f.UntilQuestion(0, 10));
+    const auto& columns = game()->stockGraphSegments;
+    ASSERT_GT(columns.size(), 2u);
+    for (int step = 0; step < 10; ++step) {
+        f.Seconds(0.2f);
+        for (size_t i = 1; i < columns.size(); ++i) {
+            ASSERT_TRUE(columns[i]->linkSPT->object().activeSelf()) << "column " << i;
+            const eng::Vec2 end = LinkEnd(*columns[i]), to = columns[i - 1]->graphPosition();
+            EXPECT_NEAR(end.x, to.x, 1.5f) << "column " << i << " at step " << step;
+            EXPECT_NEAR(end.y, to.y, 1.5f) << "column " << i << " at step " << step;
+        }
+    }
+    // A fall from the top of the graph to the bottom in one step, as where old and live prices meet.
+    columns[2]->SetYValue(100);
+    columns[1]->SetYValue(10);
+    columns[2]->DrawLinkTo(*columns[1]);
+    const eng::Vec2 end = LinkEnd(*columns[2]), to = columns[1]->graphPosition();
+    EXPECT_NEAR(end.x, to.x, 1.5f);
+    EXPECT_NEAR(end.y, to.y, 1.5f);
 }
 
 TEST_F(BuySellPlay, ImpossibleTradesBuzzAndShakeWithoutPenalty) {
