@@ -144,6 +144,19 @@ Box ToPixels(eng::Rect r, Inner in) {
             in.pad + (r.y + r.height) * in.h};
 }
 
+// A polygon's or line's points in pixels, and the box around them.
+std::vector<P> PointsToPixels(const std::vector<Vec2>& points, Inner in, Box& bounds) {
+    std::vector<P> pts;
+    bounds = {1e9f, 1e9f, -1e9f, -1e9f};
+    for (Vec2 v : points) {
+        const P q{in.pad + v.x * in.w, in.pad + v.y * in.h};
+        pts.push_back(q);
+        bounds.x0 = std::min(bounds.x0, q.x), bounds.x1 = std::max(bounds.x1, q.x);
+        bounds.y0 = std::min(bounds.y0, q.y), bounds.y1 = std::max(bounds.y1, q.y);
+    }
+    return pts;
+}
+
 void DrawGlyph(Canvas& canvas, const ui::Shape& s, const TextPainter& text, Inner in) {
     if (!text || s.text.empty()) return;
     const Box b = ToPixels(s.box, in);
@@ -190,7 +203,6 @@ void DrawGlyph(Canvas& canvas, const ui::Shape& s, const TextPainter& text, Inne
 
 void DrawShape(Canvas& canvas, const ui::Shape& s, const TextPainter& text, Inner in) {
     const int w = in.w, h = in.h;
-    const float pad = in.pad;
     const float unit = float(std::min(w, h));
     const float stroke = s.stroke * unit;
     switch (s.kind) {
@@ -221,45 +233,36 @@ void DrawShape(Canvas& canvas, const ui::Shape& s, const TextPainter& text, Inne
         }
         case ui::Shape::Kind::Polygon: {
             if (s.points.size() < 3) break;
-            std::vector<P> pts;
-            float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-            for (Vec2 v : s.points) {
-                const P q{pad + v.x * w, pad + v.y * h};
-                pts.push_back(q);
-                x0 = std::min(x0, q.x), x1 = std::max(x1, q.x);
-                y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
-            }
+            Box b;
+            const std::vector<P> pts = PointsToPixels(s.points, in, b);
             const float pad = stroke / 2 + 1;
-            canvas.Fill(x0 - pad, y0 - pad, x1 + pad, y1 + pad, s.color, s.hole, [&](float x, float y) {
-                float d = 1e9f;
-                bool in = false;
-                for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
-                    const P a = pts[j], b = pts[i];
-                    d = std::min(d, SegmentDistance({x, y}, a, b));
-                    if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x) in = !in;
-                }
-                // An outline is centred on the polygon's edges.
-                return Cover(stroke > 0 ? d - stroke / 2 : (in ? -d : d));
-            });
+            canvas.Fill(b.x0 - pad, b.y0 - pad, b.x1 + pad, b.y1 + pad, s.color, s.hole,
+                        [&](float x, float y) {
+                            float d = 1e9f;
+                            bool in = false;
+                            for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
+                                const P a = pts[j], b = pts[i];
+                                d = std::min(d, SegmentDistance({x, y}, a, b));
+                                if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x)
+                                    in = !in;
+                            }
+                            // An outline is centred on the polygon's edges.
+                            return Cover(stroke > 0 ? d - stroke / 2 : (in ? -d : d));
+                        });
             break;
         }
         case ui::Shape::Kind::Line: {
             if (s.points.empty()) break;
-            std::vector<P> pts;
-            float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-            for (Vec2 v : s.points) {
-                const P q{pad + v.x * w, pad + v.y * h};
-                pts.push_back(q);
-                x0 = std::min(x0, q.x), x1 = std::max(x1, q.x);
-                y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
-            }
+            Box b;
+            const std::vector<P> pts = PointsToPixels(s.points, in, b);
             const float half = std::max(stroke, 1.0f) / 2;
-            canvas.Fill(x0 - half, y0 - half, x1 + half, y1 + half, s.color, s.hole, [&](float x, float y) {
-                float d = pts.size() == 1 ? Len(P{x, y} - pts[0]) : 1e9f;
-                for (size_t i = 1; i < pts.size(); ++i)
-                    d = std::min(d, SegmentDistance({x, y}, pts[i - 1], pts[i]));
-                return Cover(d - half);
-            });
+            canvas.Fill(b.x0 - half, b.y0 - half, b.x1 + half, b.y1 + half, s.color, s.hole,
+                        [&](float x, float y) {
+                            float d = pts.size() == 1 ? Len(P{x, y} - pts[0]) : 1e9f;
+                            for (size_t i = 1; i < pts.size(); ++i)
+                                d = std::min(d, SegmentDistance({x, y}, pts[i - 1], pts[i]));
+                            return Cover(d - half);
+                        });
             break;
         }
         case ui::Shape::Kind::Glyph:
