@@ -149,9 +149,28 @@ void MiniGameController::StartLoop(uint64_t playId) {
     _mainRunRoutine = StartRoutine(QuestionLoop());
 }
 
+bool MiniGameController::MG_takeAnswer() {
+    if (!MG_answerOpen()) return false;
+    answerTaken_ = true;
+    return true;
+}
+
+void MiniGameController::EndScopes() {
+    ++questionStamp_;
+    answerTaken_ = false;
+    questionScope_.End();
+    playScope_.End();
+}
+
+void MiniGameController::OnDisable() {
+    questionOpen_ = false;
+    EndScopes();
+}
+
 void MiniGameController::EndPlay() {
     ++playId_;
     questionOpen_ = false;
+    EndScopes();
     if (_mainRunRoutine) StopRoutine(_mainRunRoutine);
     _mainRunRoutine = {};
     StopHelperRoutines();
@@ -206,6 +225,10 @@ eng::Routine MiniGameController::QuestionLoop() {
         redoQuestion_ = false;
         MG_waitForQuestion = false;
         MG_waitForAnswer = true;
+        // What the last question started ends here, before the new one is built.
+        questionScope_.End();
+        ++questionStamp_;
+        answerTaken_ = false;
         questionOpen_ = true;
         MG_prepareQuestion(_qi);
 
@@ -277,6 +300,7 @@ void MiniGameController::MG_completed() {
     // Whatever was opened for the play that ends here no longer belongs to a running play.
     const uint64_t playId = ++playId_;
     questionOpen_ = false;
+    EndScopes();
     object().SetActive(false);
     RefreshDotChain(false);
     MG_hideTutorialHand();

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/MiniGame.h"
+#include "core/QuestionScope.h"
 #include "platform/engine/Object.h"
 
 class GamesController;
@@ -107,6 +108,22 @@ class MiniGameController : public eng::Component {
 
     // Whether the current question takes answers: from its MG_prepareQuestion to its judging.
     bool MG_questionOpen() const { return questionOpen_; }
+    // The answer gate: input counts only while the question is open, MG_waitForAnswer is still set
+    // and no deciding answer was taken. Between questions, in the countdown and after a time-out
+    // it is shut.
+    bool MG_answerOpen() const { return questionOpen_ && MG_waitForAnswer && !answerTaken_; }
+    // Takes the question's deciding answer: true once per question, and only while the gate is
+    // open. The first answering input stands; the game then clears MG_waitForAnswer (at once or
+    // when its own answer animation ends).
+    bool MG_takeAnswer();
+    // Changes whenever a question opens (a tutorial redo too) and when the play ends, so a
+    // callback can tell whether its question is still the current one.
+    uint64_t MG_questionStamp() const { return questionStamp_; }
+    // Everything the current question started through it ends when the next question opens,
+    // when the play ends and when the controller is disabled.
+    QuestionScope& MG_scope() { return questionScope_; }
+    // The same for what a whole play started (copies made once per play, say).
+    QuestionScope& MG_playScope() { return playScope_; }
     int questionIndex() const { return _qi; }
     const std::vector<QuestionStatus>& questionStatus() const { return _questionStatus; }
     bool playRunning() const;
@@ -134,6 +151,8 @@ class MiniGameController : public eng::Component {
 
   protected:
     void OnApplicationPause(bool paused) override;
+    // Ends the question and play scopes; an override calls the base's.
+    void OnDisable() override;
 
   private:
     eng::Routine QuestionLoop();
@@ -159,4 +178,10 @@ class MiniGameController : public eng::Component {
     bool redoQuestion_ = false;
     uint64_t playId_ = 0;
     float widgetAlpha_ = 1;
+    bool answerTaken_ = false;
+    uint64_t questionStamp_ = 0;
+    QuestionScope questionScope_{*this};
+    QuestionScope playScope_{*this};
+
+    void EndScopes();
 };

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <climits>
 
-#include "minigames/numbers/common/CatalogueValue.h"
+#include "minigames/kit/Catalogue.h"
 
 namespace Mindolo::MiniGamesCollection::Numbers {
 
 AdditionAddictionModel::Settings AdditionAddictionModel::FromCatalogue(int x, int y, int z) {
-    const int xs = CatalogueValue(kKey, "x", x, std::max(x, 1));
-    const int ys = CatalogueValue(kKey, "y", y, std::max(y, 1));
+    const int xs = gamekit::CatalogueValue(kKey, "x", x, std::max(x, 1));
+    const int ys = gamekit::CatalogueValue(kKey, "y", y, std::max(y, 1));
     Settings s;
     s.low = std::min(xs, ys);
     s.high = std::max(xs, ys);

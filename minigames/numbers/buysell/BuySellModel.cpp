@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "minigames/numbers/common/CatalogueValue.h"
+#include "minigames/kit/Catalogue.h"
 
 namespace Mindolo::MiniGamesCollection::Numbers {
 
@@ -48,8 +48,8 @@ std::string Compose(bool negative, int64_t units, int decimals, bool currency,
 
 BuySellModel::Settings BuySellModel::FromCatalogue(int x, int y) {
     Settings s;
-    const int cash = CatalogueValue(kKey, "x", x, std::max(x, 1));
-    const int goal = CatalogueValue(kKey, "y", y, std::max(y, 1));
+    const int cash = gamekit::CatalogueValue(kKey, "x", x, std::max(x, 1));
+    const int goal = gamekit::CatalogueValue(kKey, "y", y, std::max(y, 1));
     s.startCashCents = cash * 100LL;
     s.goalCents = goal * 100LL;
     return s;

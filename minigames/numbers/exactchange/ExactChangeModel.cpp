@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "minigames/numbers/common/CatalogueValue.h"
+#include "minigames/kit/Catalogue.h"
 
 namespace Mindolo::MiniGamesCollection::Numbers {
 
 ExactChangeModel::Settings ExactChangeModel::FromCatalogue(int x, bool isTutorial, bool tutorialMode) {
     Settings s;
-    s.moneyGiven = CatalogueValue(kKey, "x", x, std::max(x, 1));
+    s.moneyGiven = gamekit::CatalogueValue(kKey, "x", x, std::max(x, 1));
     s.isTutorial = isTutorial;
     s.hints = tutorialMode;
     return s;

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <climits>
 
-#include "minigames/numbers/common/CatalogueValue.h"
+#include "minigames/kit/Catalogue.h"
 #include "platform/engine/Log.h"
 
 namespace Mindolo::MiniGamesCollection::Numbers {
 
 int FibonacciModel::QuestionsFromCatalogue(int questions) {
-    return CatalogueValue(kKey, "questions", questions, std::min(questions, kMaxQuestions));
+    return gamekit::CatalogueValue(kKey, "questions", questions, std::min(questions, kMaxQuestions));
 }
 
 void FibonacciModel::StartRun() {

@@ -1,5 +1,5 @@
 #include "core/ScreenKit.h"
-#include "minigames/numbers/answerbuttons/AnswerButtons.h"
+#include "minigames/kit/AnswerButtons.h"
 #include "minigames/numbers/fibonacci/MG_fibonacci.h"
 #include "platform/ui/Widget.h"
 
@@ -23,7 +23,7 @@ eng::Object* BuildFibonacciTemplate(eng::Object* parent) {
     game->buttonColor = kit::Hex(kit::kBlue);
     for (int j = 0; j < MG_fibonacci::kAnswers; ++j)
         game->answerButtons[j] =
-            BuildAnswerButton(root, j, {-255.0f + 170.0f * j, -410}, {150, 110}, game->buttonColor);
+            gamekit::BuildAnswerButton(root, j, {-255.0f + 170.0f * j, -410}, {150, 110}, game->buttonColor);
     game->questionLBL = question;
     game->fibTemplateLBL = element;
     game->fibSeriesLBL = series;

@@ -1,7 +1,7 @@
 #include "minigames/numbers/fibonacci/MG_fibonacci.h"
 
 #include "core/GamesController.h"
-#include "minigames/numbers/answerbuttons/AnswerButtons.h"
+#include "minigames/kit/AnswerButtons.h"
 #include "platform/engine/Engine.h"
 #include "platform/tween/Transform.h"
 #include "platform/tween/Tweens.h"
@@ -79,12 +79,12 @@ void MG_fibonacci::MG_prepareQuestion(int) {
         eng::Object& o = button->object();
         tw::Kill(engine(), tw::Target(o));
         button->SetText(std::to_string(answers[j]));
-        if (auto* bg = AnswerButtonBackground(button))
+        if (auto* bg = gamekit::AnswerButtonBackground(button))
             if (auto* w = bg->GetComponent<ui::Widget>()) w->SetColor(buttonColor);
         if (auto* area = o.GetComponent<ui::TouchArea>()) area->SetEnabled(true);
         button->SetAlpha(0);
         o.SetActive(true);
-        FadeAlpha(*button, 1, FibonacciModel::kButtonFadeSeconds);
+        gamekit::FadeAlpha(*button, 1, FibonacciModel::kButtonFadeSeconds);
     }
 }
 
@@ -117,7 +117,7 @@ void MG_fibonacci::generateNextFibElement(const FibonacciModel::Question& q) {
 
     ui::Label* spiral = fibSpiral.get();
     if (!spiral) {
-        FadeAlpha(*element, 1, kNestSeconds);
+        gamekit::FadeAlpha(*element, 1, kNestSeconds);
         return;
     }
     if (question) question->SetAlpha(0);
@@ -126,8 +126,8 @@ void MG_fibonacci::generateNextFibElement(const FibonacciModel::Question& q) {
     tw::LocalMove(s, {0, kSpiralRise, 0}, kNestSeconds);
     tw::Scale(s, eng::Vec3{l, l, l}, kNestSeconds);
     tw::Rotate(s, {0, 0, kSpiralTurn}, kNestSeconds);
-    FadeAlpha(*element, 1, kNestSeconds, kNestSeconds);
-    if (question) FadeAlpha(*question, 1, kNestSeconds, kNestSeconds);
+    gamekit::FadeAlpha(*element, 1, kNestSeconds, kNestSeconds);
+    if (question) gamekit::FadeAlpha(*question, 1, kNestSeconds, kNestSeconds);
 }
 
 void MG_fibonacci::AnswerClicked(int j) {
@@ -140,7 +140,7 @@ void MG_fibonacci::AnswerClicked(int j) {
 
 bool MG_fibonacci::MG_processAnswer() {
     const FibonacciModel::Judgement j = model_.Judge();
-    ShowJudgedButtons(answerButtons, j.greenButton, j.redButton);
+    gamekit::ShowJudgedButtons(answerButtons, j.greenButton, j.redButton);
     if (j.advanced)
         if (ui::Label* series = fibSeriesLBL.get()) series->SetText(model_.SeriesText());
     return j.right;

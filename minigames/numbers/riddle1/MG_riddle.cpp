@@ -1,7 +1,7 @@
 #include "minigames/numbers/riddle1/MG_riddle.h"
 
 #include "core/GamesController.h"
-#include "minigames/numbers/answerbuttons/AnswerButtons.h"
+#include "minigames/kit/AnswerButtons.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Label.h"
@@ -57,11 +57,11 @@ void MG_riddle::MG_prepareQuestion(int i) {
         ui::Label* button = answerButtons[j].get();
         if (!button) continue;
         button->SetText(std::to_string(answers[j]));
-        if (auto* bg = AnswerButtonBackground(button))
+        if (auto* bg = gamekit::AnswerButtonBackground(button))
             if (auto* w = bg->GetComponent<ui::Widget>()) w->SetColor(buttonColor);
         if (auto* area = button->object().GetComponent<ui::TouchArea>()) area->SetEnabled(true);
         button->object().SetActive(true);
-        fades_[j] = FadeAlpha(*button, 1.0f, RiddleModel::kButtonFadeSeconds);
+        fades_[j] = gamekit::FadeAlpha(*button, 1.0f, RiddleModel::kButtonFadeSeconds);
     }
 }
 
@@ -77,7 +77,7 @@ void MG_riddle::AnswerClicked(int j) {
 
 bool MG_riddle::MG_processAnswer() {
     model_.Close();
-    ShowJudgedButtons(answerButtons, model_.CorrectButton(), model_.TappedButton());
+    gamekit::ShowJudgedButtons(answerButtons, model_.CorrectButton(), model_.TappedButton());
     return model_.IsCorrect();
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "minigames/numbers/common/CatalogueValue.h"
+#include "minigames/kit/Catalogue.h"
 #include "minigames/numbers/math/QuorvelMath.h"
 #include "platform/engine/Log.h"
 
@@ -12,7 +12,7 @@ namespace Mindolo::MiniGamesCollection::Numbers {
 RiddleModel::Settings RiddleModel::FromCatalogue(int x, int z) {
     Settings s;
     s.unknowns = Quorvel::QuorvelMath::Clamp(x, 1, 3);
-    s.maxNumberRange = CatalogueValue(kKey, "z", z, std::min(z, kMaxNumberRange));
+    s.maxNumberRange = gamekit::CatalogueValue(kKey, "z", z, std::min(z, kMaxNumberRange));
     return s;
 }
 

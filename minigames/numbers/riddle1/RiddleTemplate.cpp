@@ -1,5 +1,5 @@
 #include "core/ScreenKit.h"
-#include "minigames/numbers/answerbuttons/AnswerButtons.h"
+#include "minigames/kit/AnswerButtons.h"
 #include "minigames/numbers/riddle1/MG_riddle.h"
 #include "platform/ui/Widget.h"
 
@@ -24,7 +24,7 @@ eng::Object* BuildRiddleTemplate(eng::Object* parent) {
                        kit::Hex("ef8c1a")};
     for (int j = 0; j < MG_riddle::kAnswers; ++j)
         game->answerButtons[j] =
-            BuildAnswerButton(root, j, {-255.0f + 170.0f * j, -400}, {150, 110}, game->buttonColor);
+            gamekit::BuildAnswerButton(root, j, {-255.0f + 170.0f * j, -400}, {150, 110}, game->buttonColor);
     game->questionLBL = question;
     game->fontTestLBL = fontTest;
     return root;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "minigames/numbers/common/CatalogueValue.h"
+#include "minigames/kit/Catalogue.h"
 
 namespace Mindolo::MiniGamesCollection::Numbers {
 
@@ -24,7 +24,7 @@ TipTheScaleModel::Settings TipTheScaleModel::FromCatalogue(int x, int y, int que
     s.questionCount = questionCount;
     s.isTutorial = isTutorial;
     // The 4-symbol tables need all four weights; one symbol fewer is asked in the first half.
-    s.symbols = CatalogueValue(kKey, "y", y, std::clamp(y, 3, 4));
+    s.symbols = gamekit::CatalogueValue(kKey, "y", y, std::clamp(y, 3, 4));
     // Only 2, 3, 4 and 6 scales have places, and a tutorial asks x of them in every question,
     // the others x - 2 and then x; three REQUIRED rows of four symbols need five scales or more.
     if (isTutorial)
@@ -32,7 +32,7 @@ TipTheScaleModel::Settings TipTheScaleModel::FromCatalogue(int x, int y, int que
     else
         s.scales = x < 5 ? 4 : 6;
     if (s.symbols == 4) s.scales = 6;
-    s.scales = CatalogueValue(kKey, "x", x, s.scales);
+    s.scales = gamekit::CatalogueValue(kKey, "x", x, s.scales);
     return s;
 }
 

@@ -9,7 +9,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Label.h"
 
-namespace Mindolo::MiniGamesCollection::Numbers {
+namespace gamekit {
 
 // Answer button j ("answerBT<j>") at pos, its card of the size in the colour.
 ui::Label* BuildAnswerButton(eng::Object* parent, int j, eng::Vec2 pos, eng::Vec2 size, eng::Color color);
@@ -21,4 +21,4 @@ tw::Tween FadeAlpha(ui::Widget& w, float to, float duration, float delay = 0);
 // another one, of button `red` red.
 void ShowJudgedButtons(std::span<const eng::Ref<ui::Label>> buttons, int green, int red);
 
-}  // namespace Mindolo::MiniGamesCollection::Numbers
+}  // namespace gamekit

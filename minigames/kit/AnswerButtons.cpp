@@ -1,4 +1,4 @@
-#include "minigames/numbers/answerbuttons/AnswerButtons.h"
+#include "minigames/kit/AnswerButtons.h"
 
 #include <string>
 
@@ -7,7 +7,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
 
-namespace Mindolo::MiniGamesCollection::Numbers {
+namespace gamekit {
 
 ui::Label* BuildAnswerButton(eng::Object* parent, int j, eng::Vec2 pos, eng::Vec2 size, eng::Color color) {
     ui::Label* label =
@@ -50,4 +50,4 @@ void ShowJudgedButtons(std::span<const eng::Ref<ui::Label>> buttons, int green, 
     }
 }
 
-}  // namespace Mindolo::MiniGamesCollection::Numbers
+}  // namespace gamekit

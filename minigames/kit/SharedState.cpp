@@ -1,0 +1,11 @@
+#include "minigames/kit/SharedState.h"
+
+#include "core/MG_card.h"
+
+namespace gamekit {
+
+void ResetSharedState() {
+    MG_card::ResetShared();
+}
+
+}  // namespace gamekit

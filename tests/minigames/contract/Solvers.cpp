@@ -1,0 +1,19 @@
+// The contract table's solvers, one row per registered mini-game key.
+#include "tests/minigames/contract/Solver.h"
+
+namespace contract {
+
+namespace {
+constexpr Solver kSolvers[] = {
+    {"", nullptr},
+};
+}  // namespace
+
+std::span<const Solver> AllSolvers() {
+    std::span<const Solver> all(kSolvers);
+    // The placeholder row keeps the array non-empty.
+    if (!all.empty() && all.front().answer == nullptr) all = all.subspan(1);
+    return all;
+}
+
+}  // namespace contract
