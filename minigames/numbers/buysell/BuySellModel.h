@@ -97,6 +97,9 @@ class BuySellModel {
 
     int64_t cashCents() const { return cashCents_; }
     double stockQuantity() const { return stockQuantity_; }
+    // Where the price curve stands: the time of the last tick.
+    float curveTime() const { return t_; }
+    bool isTutorial() const { return isTutorial_; }
     float stockPrice() const { return stockPrice_; }
     double stockTotalValue() const { return stockTotalValue_; }
 

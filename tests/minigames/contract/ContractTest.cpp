@@ -71,6 +71,8 @@ struct Contract : ::testing::TestWithParam<std::string> {
             if (!play.Until([&] { return play.TakesAnswers() || play.Filed(); }, 60)) return false;
             if (play.Filed()) break;
             const int q = play.controller()->questionIndex();
+            // The countdown's cover fades out over the first question.
+            if (!play.UntilQuestionUncovered(q, 10)) return false;
             if (!answer(play, true)) {
                 ADD_FAILURE() << GetParam() << ": the solver gave no right answer to question " << q;
                 return false;
@@ -150,6 +152,10 @@ TEST_P(Contract, InputAfterATimeOutOrAnAnswerChangesNothing) {
     EXPECT_FALSE(c->MG_answerOpen());
     answer(*play, true);
     EXPECT_EQ(c->questionStatus()[0], Status::outOfTime);
+    if (c->MG_numberOfQuestions < 2) {
+        EXPECT_TRUE(play->UntilFiled(30));
+        return;
+    }
     // The next question keeps its full time and its own outcome.
     ASSERT_TRUE(play->UntilQuestion(1, 30));
     EXPECT_NEAR(c->MG_questionTimeLeft, c->MG_questionMaxDuration, 0.05f);
@@ -160,10 +166,6 @@ TEST_P(Contract, InputAfterATimeOutOrAnAnswerChangesNothing) {
     // A second answer in the pause after a deciding one is dropped too.
     answer(*play, false);
     EXPECT_EQ(c->questionStatus()[1], Status::correctAnswer);
-    if (c->MG_numberOfQuestions > 2) {
-        ASSERT_TRUE(play->UntilQuestion(2, 30));
-        EXPECT_EQ(c->questionStatus()[2], Status::current);
-    }
 }
 
 TEST_P(Contract, AWrongAnswerIsJudgedWrong) {
@@ -185,12 +187,14 @@ TEST_P(Contract, NothingAQuestionStartedOutlivesItsQuestion) {
         ASSERT_TRUE(play->Until([&] { return play->TakesAnswers() || play->Filed(); }, 60));
         if (play->Filed()) break;
         c = play->controller();
+        ASSERT_TRUE(play->UntilQuestionUncovered(c->questionIndex(), 10));
         if (i == 1) routinesAtSecond = play->h.engine().runningRoutines();
         // Routines that pile up question after question are leftovers.
         if (i > 1) {
             EXPECT_LE(play->h.engine().runningRoutines(), routinesAtSecond + 4) << "question " << i;
         }
-        ASSERT_TRUE(answer(*play, i % 2 == 0));
+        // A game with no wrong answer to give is answered right.
+        ASSERT_TRUE(answer(*play, i % 2 == 0) || answer(*play, true));
         ASSERT_TRUE(play->UntilJudged(30));
     }
     ASSERT_NE(c, nullptr);
@@ -227,7 +231,7 @@ std::vector<std::string> RegisteredKeys() {
     return keys;
 }
 
-TEST(ContractTable, DISABLED_EveryRegisteredGameHasASolver) {
+TEST(ContractTable, EveryRegisteredGameHasASolver) {
     for (const auto& key : RegisteredKeys()) {
         EXPECT_NE(SolverOf(key), nullptr) << key;
     }

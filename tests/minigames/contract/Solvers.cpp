@@ -1,11 +1,32 @@
 // The contract table's solvers, one row per registered mini-game key.
 #include "tests/minigames/contract/Solver.h"
 
+#include "tests/minigames/numbers/additionaddiction/AdditionAddictionSolver.h"
+#include "tests/minigames/numbers/buysell/BuySellSolver.h"
+#include "tests/minigames/numbers/counting/SpeedCountingSolver.h"
+#include "tests/minigames/numbers/dotcount/CountDotsSolver.h"
+#include "tests/minigames/numbers/exactchange/ExactChangeSolver.h"
+#include "tests/minigames/numbers/fibonacci/FibonacciSolver.h"
+#include "tests/minigames/numbers/puzzle3x3/Puzzle3x3Solver.h"
+#include "tests/minigames/numbers/riddle1/RiddleSolver.h"
+#include "tests/minigames/numbers/safe/SafeSolver.h"
+#include "tests/minigames/numbers/tipthescale/TipTheScaleSolver.h"
+
 namespace contract {
 
 namespace {
 constexpr Solver kSolvers[] = {
-    {"", nullptr},
+    // numbers
+    {"dotcount", &AnswerCountDots},
+    {"riddle1", &AnswerRiddle},
+    {"fibonacci", &AnswerFibonacci},
+    {"tipthescale", &AnswerTipTheScale},
+    {"counting", &AnswerSpeedCounting},
+    {"exactchange", &AnswerExactChange},
+    {"additionaddiction", &AnswerAdditionAddiction},
+    {"safe", &AnswerSafe},
+    {"puzzle3x3", &AnswerPuzzle3x3},
+    {"buysell", &AnswerBuySell},
 };
 }  // namespace
 

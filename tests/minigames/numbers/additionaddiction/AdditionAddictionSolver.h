@@ -1,0 +1,10 @@
+// The contract table's solver for this game.
+#pragma once
+
+#include "tests/minigames/support/PlayFixture.h"
+
+namespace contract {
+
+bool AnswerAdditionAddiction(minigame_test::PlayFixture& play, bool right);
+
+}  // namespace contract
