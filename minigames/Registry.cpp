@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "minigames/maze/pinballrecall/MG_pinballRecall.h"
 #include "minigames/maze/robotpursuit/MG_robotPursuit.h"
 #include "minigames/numbers/additionaddiction/MG_additionAddiction.h"
 #include "minigames/numbers/buysell/MG_buySell.h"
@@ -30,6 +31,7 @@ constexpr MiniGameEntry kMiniGames[] = {
     {"buysell", &Mindolo::MiniGamesCollection::MG_buySell::BuildBuySellTemplate},
     {"additionaddiction", &Mindolo::MiniGamesCollection::AdditionAddiction::BuildAdditionAddictionTemplate},
     {"penguinpursuit", &Mindolo::MiniGamesCollection::RobotPursuit::BuildRobotPursuitTemplate},
+    {"pinballrecall", &Mindolo::MiniGamesCollection::PinballRecall::BuildPinballRecallTemplate},
 };
 }  // namespace
 

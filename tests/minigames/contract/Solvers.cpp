@@ -1,6 +1,7 @@
 // The contract table's solvers, one row per registered mini-game key.
 #include "tests/minigames/contract/Solver.h"
 
+#include "tests/minigames/maze/pinballrecall/PinballRecallSolver.h"
 #include "tests/minigames/maze/robotpursuit/RobotPursuitSolver.h"
 
 namespace contract {
@@ -9,6 +10,7 @@ namespace {
 constexpr Solver kSolvers[] = {
     {"", nullptr},
     {"penguinpursuit", &AnswerRobotPursuit},
+    {"pinballrecall", &AnswerPinballRecall},
 };
 }  // namespace
 
