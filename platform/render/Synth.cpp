@@ -33,6 +33,9 @@ constexpr SoundInfo kClips[] = {
     {"fanfare", 1.6, "the fanfare of a completed turn"},
     {"defeat", 1.0, "three falling notes for giving up"},
     {"spin", 1.0, "a run of ticks that speeds up, as of a wheel spun"},
+    {"walk", 0.16, "a soft metal footstep"},
+    {"wallHit", 0.2, "a dull thud against a wall"},
+    {"win", 0.7, "a bright three-note rising jingle"},
 };
 
 constexpr ClipAlias kAliases[] = {
@@ -266,6 +269,22 @@ void Clip(std::string_view name, Canvas& c) {
             t += gap;
             gap = std::max(0.045, gap * 0.88);
         }
+    } else if (name == "walk") {
+        c.Noise(
+            0, 0.05, 0.6, [](double) { return 1800.0; }, [](double u) { return std::exp(-10 * u); }, 0.7);
+        tone(0, len, 520, Timbre::Sine, 30, 0.35);
+    } else if (name == "wallHit") {
+        Note n;
+        n.length = len;
+        n.freq = 180;
+        n.freqEnd = 70;
+        n.decay = 18;
+        c.Play(n);
+        c.Noise(
+            0, 0.06, 0.5, [](double) { return 600.0; }, [](double u) { return 1 - u; });
+    } else if (name == "win") {
+        const double notes[] = {76, 79, 84};
+        for (int i = 0; i < 3; ++i) tone(i * 0.12, len - i * 0.12, Midi(notes[i]), Timbre::Bell, 5, 0.35);
     } else if (name == "defeat") {
         const double notes[] = {67, 63, 60};
         for (int i = 0; i < 3; ++i)

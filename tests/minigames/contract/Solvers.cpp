@@ -11,6 +11,8 @@
 #include "tests/minigames/numbers/riddle1/RiddleSolver.h"
 #include "tests/minigames/numbers/safe/SafeSolver.h"
 #include "tests/minigames/numbers/tipthescale/TipTheScaleSolver.h"
+#include "tests/minigames/maze/pinballrecall/PinballRecallSolver.h"
+#include "tests/minigames/maze/robotpursuit/RobotPursuitSolver.h"
 
 namespace contract {
 
@@ -27,6 +29,9 @@ constexpr Solver kSolvers[] = {
     {"safe", &AnswerSafe},
     {"puzzle3x3", &AnswerPuzzle3x3},
     {"buysell", &AnswerBuySell},
+    {"", nullptr},
+    {"penguinpursuit", &AnswerRobotPursuit},
+    {"pinballrecall", &AnswerPinballRecall},
 };
 }  // namespace
 
