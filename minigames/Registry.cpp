@@ -12,6 +12,8 @@
 #include "minigames/numbers/riddle1/MG_riddle.h"
 #include "minigames/numbers/safe/MG_safe.h"
 #include "minigames/numbers/tipthescale/MG_tip_the_scale.h"
+#include "minigames/speed/speedcolor/MG_speedColor.h"
+#include "minigames/speed/speedcolor/MG_speedSign.h"
 
 namespace Quorvel {
 
@@ -28,6 +30,8 @@ constexpr MiniGameEntry kMiniGames[] = {
     {"counting", &Mindolo::MiniGamesCollection::Numbers::BuildSpeedCountingTemplate},
     {"buysell", &Mindolo::MiniGamesCollection::MG_buySell::BuildBuySellTemplate},
     {"additionaddiction", &Mindolo::MiniGamesCollection::AdditionAddiction::BuildAdditionAddictionTemplate},
+    {"speedcolor", &BuildSpeedColorTemplate},
+    {"whichsign", &BuildSpeedSignTemplate},
 };
 }  // namespace
 
