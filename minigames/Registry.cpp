@@ -14,6 +14,7 @@
 #include "minigames/numbers/tipthescale/MG_tip_the_scale.h"
 #include "minigames/speed/speedcolor/MG_speedColor.h"
 #include "minigames/speed/speedcolor/MG_speedSign.h"
+#include "minigames/speed/swipeme/MG_swipeMe.h"
 
 namespace Quorvel {
 
@@ -32,6 +33,7 @@ constexpr MiniGameEntry kMiniGames[] = {
     {"additionaddiction", &Mindolo::MiniGamesCollection::AdditionAddiction::BuildAdditionAddictionTemplate},
     {"speedcolor", &BuildSpeedColorTemplate},
     {"whichsign", &BuildSpeedSignTemplate},
+    {"swipeme", &BuildSwipeMeTemplate},
 };
 }  // namespace
 

@@ -1,6 +1,7 @@
 // The contract table's solvers, one row per registered mini-game key.
 #include "tests/minigames/contract/Solver.h"
 #include "tests/minigames/speed/speedcolor/SpeedColorSolver.h"
+#include "tests/minigames/speed/swipeme/SwipeMeSolver.h"
 
 namespace contract {
 
@@ -9,6 +10,7 @@ constexpr Solver kSolvers[] = {
     {"", nullptr},
     {"speedcolor", &AnswerSpeedColor},
     {"whichsign", &AnswerSpeedSign},
+    {"swipeme", &AnswerSwipeMe},
 };
 }  // namespace
 
