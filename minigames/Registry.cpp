@@ -12,6 +12,7 @@
 #include "minigames/numbers/riddle1/MG_riddle.h"
 #include "minigames/numbers/safe/MG_safe.h"
 #include "minigames/numbers/tipthescale/MG_tip_the_scale.h"
+#include "minigames/speed/bluepink/MG_BluePink.h"
 #include "minigames/speed/speedcolor/MG_speedColor.h"
 #include "minigames/speed/speedcolor/MG_speedSign.h"
 #include "minigames/speed/swipeme/MG_swipeMe.h"
@@ -34,6 +35,7 @@ constexpr MiniGameEntry kMiniGames[] = {
     {"speedcolor", &BuildSpeedColorTemplate},
     {"whichsign", &BuildSpeedSignTemplate},
     {"swipeme", &BuildSwipeMeTemplate},
+    {"bluepink", &Mindolo::MiniGamesCollection::MG_BluePink::BuildBluePinkTemplate},
 };
 }  // namespace
 

@@ -1,5 +1,6 @@
 // The contract table's solvers, one row per registered mini-game key.
 #include "tests/minigames/contract/Solver.h"
+#include "tests/minigames/speed/bluepink/BluePinkSolver.h"
 #include "tests/minigames/speed/speedcolor/SpeedColorSolver.h"
 #include "tests/minigames/speed/swipeme/SwipeMeSolver.h"
 
@@ -11,6 +12,7 @@ constexpr Solver kSolvers[] = {
     {"speedcolor", &AnswerSpeedColor},
     {"whichsign", &AnswerSpeedSign},
     {"swipeme", &AnswerSwipeMe},
+    {"bluepink", &AnswerBluePink},
 };
 }  // namespace
 
