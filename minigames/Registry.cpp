@@ -13,6 +13,7 @@
 #include "minigames/numbers/safe/MG_safe.h"
 #include "minigames/numbers/tipthescale/MG_tip_the_scale.h"
 #include "minigames/speed/bluepink/MG_BluePink.h"
+#include "minigames/speed/brainshift/MG_brainShift.h"
 #include "minigames/speed/speedcolor/MG_speedColor.h"
 #include "minigames/speed/speedcolor/MG_speedSign.h"
 #include "minigames/speed/swipeme/MG_swipeMe.h"
@@ -36,6 +37,7 @@ constexpr MiniGameEntry kMiniGames[] = {
     {"whichsign", &BuildSpeedSignTemplate},
     {"swipeme", &BuildSwipeMeTemplate},
     {"bluepink", &Mindolo::MiniGamesCollection::MG_BluePink::BuildBluePinkTemplate},
+    {"brainshift", &Mindolo::MiniGamesCollection::BrainShift::BuildBrainShiftTemplate},
 };
 }  // namespace
 

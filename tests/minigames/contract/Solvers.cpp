@@ -1,6 +1,7 @@
 // The contract table's solvers, one row per registered mini-game key.
 #include "tests/minigames/contract/Solver.h"
 #include "tests/minigames/speed/bluepink/BluePinkSolver.h"
+#include "tests/minigames/speed/brainshift/BrainShiftSolver.h"
 #include "tests/minigames/speed/speedcolor/SpeedColorSolver.h"
 #include "tests/minigames/speed/swipeme/SwipeMeSolver.h"
 
@@ -13,6 +14,7 @@ constexpr Solver kSolvers[] = {
     {"whichsign", &AnswerSpeedSign},
     {"swipeme", &AnswerSwipeMe},
     {"bluepink", &AnswerBluePink},
+    {"brainshift", &AnswerBrainShift},
 };
 }  // namespace
 
