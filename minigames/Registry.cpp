@@ -16,6 +16,7 @@
 #include "minigames/speed/brainshift/MG_brainShift.h"
 #include "minigames/speed/speedcolor/MG_speedColor.h"
 #include "minigames/speed/speedcolor/MG_speedSign.h"
+#include "minigames/speed/speedsort/MG_SpeedSort.h"
 #include "minigames/speed/swipeme/MG_swipeMe.h"
 
 namespace Quorvel {
@@ -38,6 +39,7 @@ constexpr MiniGameEntry kMiniGames[] = {
     {"swipeme", &BuildSwipeMeTemplate},
     {"bluepink", &Mindolo::MiniGamesCollection::MG_BluePink::BuildBluePinkTemplate},
     {"brainshift", &Mindolo::MiniGamesCollection::BrainShift::BuildBrainShiftTemplate},
+    {"speedsort", &Mindolo::MiniGamesCollection::SpeedSort::BuildSpeedSortTemplate},
 };
 }  // namespace
 

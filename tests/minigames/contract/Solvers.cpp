@@ -3,6 +3,7 @@
 #include "tests/minigames/speed/bluepink/BluePinkSolver.h"
 #include "tests/minigames/speed/brainshift/BrainShiftSolver.h"
 #include "tests/minigames/speed/speedcolor/SpeedColorSolver.h"
+#include "tests/minigames/speed/speedsort/SpeedSortSolver.h"
 #include "tests/minigames/speed/swipeme/SwipeMeSolver.h"
 
 namespace contract {
@@ -15,6 +16,7 @@ constexpr Solver kSolvers[] = {
     {"swipeme", &AnswerSwipeMe},
     {"bluepink", &AnswerBluePink},
     {"brainshift", &AnswerBrainShift},
+    {"speedsort", &AnswerSpeedSort},
 };
 }  // namespace
 
