@@ -14,6 +14,7 @@
 #include "minigames/numbers/tipthescale/MG_tip_the_scale.h"
 #include "minigames/speed/bluepink/MG_BluePink.h"
 #include "minigames/speed/brainshift/MG_brainShift.h"
+#include "minigames/speed/reverserps/MG_reverseRPS.h"
 #include "minigames/speed/speedcolor/MG_speedColor.h"
 #include "minigames/speed/speedcolor/MG_speedSign.h"
 #include "minigames/speed/speedsort/MG_SpeedSort.h"
@@ -40,6 +41,7 @@ constexpr MiniGameEntry kMiniGames[] = {
     {"bluepink", &Mindolo::MiniGamesCollection::MG_BluePink::BuildBluePinkTemplate},
     {"brainshift", &Mindolo::MiniGamesCollection::BrainShift::BuildBrainShiftTemplate},
     {"speedsort", &Mindolo::MiniGamesCollection::SpeedSort::BuildSpeedSortTemplate},
+    {"reverserps", &Mindolo::MiniGamesCollection::ReverseRPS::BuildReverseRPSTemplate},
 };
 }  // namespace
 

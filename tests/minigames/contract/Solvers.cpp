@@ -2,6 +2,7 @@
 #include "tests/minigames/contract/Solver.h"
 #include "tests/minigames/speed/bluepink/BluePinkSolver.h"
 #include "tests/minigames/speed/brainshift/BrainShiftSolver.h"
+#include "tests/minigames/speed/reverserps/ReverseRPSSolver.h"
 #include "tests/minigames/speed/speedcolor/SpeedColorSolver.h"
 #include "tests/minigames/speed/speedsort/SpeedSortSolver.h"
 #include "tests/minigames/speed/swipeme/SwipeMeSolver.h"
@@ -17,6 +18,7 @@ constexpr Solver kSolvers[] = {
     {"bluepink", &AnswerBluePink},
     {"brainshift", &AnswerBrainShift},
     {"speedsort", &AnswerSpeedSort},
+    {"reverserps", &AnswerReverseRPS},
 };
 }  // namespace
 
