@@ -139,7 +139,9 @@ GamesController* BuildGamesController(eng::Object* parent) {
     gc->surrenderBT =
         ButtonNode(screen, "surrenderBT", "cross", nullptr, {-320, 610}, {70, 70}, Hex("808080"));
     gc->backBT = ButtonNode(screen, "backBT", "back", nullptr, {-320, 610}, {70, 70}, Hex("808080"));
-    gc->footerTutorialTextLBL = LabelNode(screen, "footerTutorialTextLBL", "", {0, -590}, 32);
+    // White, so the text's own colour codes (it always starts with one) show as written.
+    gc->footerTutorialTextLBL =
+        LabelNode(screen, "footerTutorialTextLBL", "", {0, -590}, 32, eng::Color::White());
     gc->footerTutorialTextLBL->GetComponent<ui::Label>()->SetOverflow(ui::Label::Overflow::ResizeHeight);
     gc->footerTutorialTextLBL->GetComponent<ui::Label>()->SetSize(680, 60);
 

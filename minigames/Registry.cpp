@@ -14,6 +14,13 @@
 #include "minigames/numbers/riddle1/MG_riddle.h"
 #include "minigames/numbers/safe/MG_safe.h"
 #include "minigames/numbers/tipthescale/MG_tip_the_scale.h"
+#include "minigames/speed/bluepink/MG_BluePink.h"
+#include "minigames/speed/brainshift/MG_brainShift.h"
+#include "minigames/speed/reverserps/MG_reverseRPS.h"
+#include "minigames/speed/speedcolor/MG_speedColor.h"
+#include "minigames/speed/speedcolor/MG_speedSign.h"
+#include "minigames/speed/speedsort/MG_SpeedSort.h"
+#include "minigames/speed/swipeme/MG_swipeMe.h"
 
 namespace Quorvel {
 
@@ -32,6 +39,13 @@ constexpr MiniGameEntry kMiniGames[] = {
     {"additionaddiction", &Mindolo::MiniGamesCollection::AdditionAddiction::BuildAdditionAddictionTemplate},
     {"penguinpursuit", &Mindolo::MiniGamesCollection::RobotPursuit::BuildRobotPursuitTemplate},
     {"pinballrecall", &Mindolo::MiniGamesCollection::PinballRecall::BuildPinballRecallTemplate},
+    {"speedcolor", &BuildSpeedColorTemplate},
+    {"whichsign", &BuildSpeedSignTemplate},
+    {"swipeme", &BuildSwipeMeTemplate},
+    {"bluepink", &Mindolo::MiniGamesCollection::MG_BluePink::BuildBluePinkTemplate},
+    {"brainshift", &Mindolo::MiniGamesCollection::BrainShift::BuildBrainShiftTemplate},
+    {"speedsort", &Mindolo::MiniGamesCollection::SpeedSort::BuildSpeedSortTemplate},
+    {"reverserps", &Mindolo::MiniGamesCollection::ReverseRPS::BuildReverseRPSTemplate},
 };
 }  // namespace
 

@@ -1,5 +1,11 @@
 // The contract table's solvers, one row per registered mini-game key.
 #include "tests/minigames/contract/Solver.h"
+#include "tests/minigames/speed/bluepink/BluePinkSolver.h"
+#include "tests/minigames/speed/brainshift/BrainShiftSolver.h"
+#include "tests/minigames/speed/reverserps/ReverseRPSSolver.h"
+#include "tests/minigames/speed/speedcolor/SpeedColorSolver.h"
+#include "tests/minigames/speed/speedsort/SpeedSortSolver.h"
+#include "tests/minigames/speed/swipeme/SwipeMeSolver.h"
 
 #include "tests/minigames/numbers/additionaddiction/AdditionAddictionSolver.h"
 #include "tests/minigames/numbers/buysell/BuySellSolver.h"
@@ -32,6 +38,13 @@ constexpr Solver kSolvers[] = {
     {"", nullptr},
     {"penguinpursuit", &AnswerRobotPursuit},
     {"pinballrecall", &AnswerPinballRecall},
+    {"speedcolor", &AnswerSpeedColor},
+    {"whichsign", &AnswerSpeedSign},
+    {"swipeme", &AnswerSwipeMe},
+    {"bluepink", &AnswerBluePink},
+    {"brainshift", &AnswerBrainShift},
+    {"speedsort", &AnswerSpeedSort},
+    {"reverserps", &AnswerReverseRPS},
 };
 }  // namespace
 
