@@ -3,6 +3,7 @@
 #include <string>
 
 #include "minigames/grid/latinsquares/MG_latinSquares.h"
+#include "minigames/grid/puzzleblox/MG_puzzleBlox.h"
 #include "minigames/numbers/additionaddiction/MG_additionAddiction.h"
 #include "minigames/numbers/buysell/MG_buySell.h"
 #include "minigames/numbers/counting/MG_speedCounting.h"
@@ -30,6 +31,7 @@ constexpr MiniGameEntry kMiniGames[] = {
     {"buysell", &Mindolo::MiniGamesCollection::MG_buySell::BuildBuySellTemplate},
     {"additionaddiction", &Mindolo::MiniGamesCollection::AdditionAddiction::BuildAdditionAddictionTemplate},
     {"latinsquares", &Mindolo::MiniGamesCollection::LatinSquares::BuildLatinSquaresTemplate},
+    {"puzzleblox", &Mindolo::MiniGamesCollection::PuzzleBlox::BuildPuzzleBloxTemplate},
 };
 }  // namespace
 

@@ -2,6 +2,7 @@
 #include "tests/minigames/contract/Solver.h"
 
 #include "tests/minigames/grid/latinsquares/LatinSquaresSolver.h"
+#include "tests/minigames/grid/puzzleblox/PuzzleBloxSolver.h"
 
 namespace contract {
 
@@ -9,6 +10,7 @@ namespace {
 constexpr Solver kSolvers[] = {
     {"", nullptr},
     {"latinsquares", &AnswerLatinSquares},
+    {"puzzleblox", &AnswerPuzzleBlox},
 };
 }  // namespace
 

@@ -7,6 +7,7 @@ using Mindolo::MiniGamesCollection::LatinSquares::MG_latinSquares;
 bool AnswerLatinSquares(minigame_test::PlayFixture& play, bool right) {
     auto* game = play.game<MG_latinSquares>();
     if (!game || !game->grid || !game->gridContainer) return false;
+    if (game->MG_answerOpen()) play.UntilQuestionUncovered(game->questionIndex(), 3);
     // Cells are tapped where they rest, after the slide-in.
     play.Until(
         [&] {
