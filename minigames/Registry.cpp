@@ -4,6 +4,8 @@
 
 #include "minigames/maze/pinballrecall/MG_pinballRecall.h"
 #include "minigames/maze/robotpursuit/MG_robotPursuit.h"
+#include "minigames/grid/latinsquares/MG_latinSquares.h"
+#include "minigames/grid/puzzleblox/MG_puzzleBlox.h"
 #include "minigames/numbers/additionaddiction/MG_additionAddiction.h"
 #include "minigames/numbers/buysell/MG_buySell.h"
 #include "minigames/numbers/counting/MG_speedCounting.h"
@@ -46,6 +48,8 @@ constexpr MiniGameEntry kMiniGames[] = {
     {"brainshift", &Mindolo::MiniGamesCollection::BrainShift::BuildBrainShiftTemplate},
     {"speedsort", &Mindolo::MiniGamesCollection::SpeedSort::BuildSpeedSortTemplate},
     {"reverserps", &Mindolo::MiniGamesCollection::ReverseRPS::BuildReverseRPSTemplate},
+    {"latinsquares", &Mindolo::MiniGamesCollection::LatinSquares::BuildLatinSquaresTemplate},
+    {"puzzleblox", &Mindolo::MiniGamesCollection::PuzzleBlox::BuildPuzzleBloxTemplate},
 };
 }  // namespace
 

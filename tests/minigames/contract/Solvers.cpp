@@ -20,6 +20,9 @@
 #include "tests/minigames/maze/pinballrecall/PinballRecallSolver.h"
 #include "tests/minigames/maze/robotpursuit/RobotPursuitSolver.h"
 
+#include "tests/minigames/grid/latinsquares/LatinSquaresSolver.h"
+#include "tests/minigames/grid/puzzleblox/PuzzleBloxSolver.h"
+
 namespace contract {
 
 namespace {
@@ -45,6 +48,8 @@ constexpr Solver kSolvers[] = {
     {"brainshift", &AnswerBrainShift},
     {"speedsort", &AnswerSpeedSort},
     {"reverserps", &AnswerReverseRPS},
+    {"latinsquares", &AnswerLatinSquares},
+    {"puzzleblox", &AnswerPuzzleBlox},
 };
 }  // namespace
 
