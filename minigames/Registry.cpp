@@ -3,6 +3,7 @@
 #include <string>
 
 #include "minigames/maze/curvemaze/MG_curveMaze.h"
+#include "minigames/maze/rotator/MG_rotator.h"
 #include "minigames/numbers/additionaddiction/MG_additionAddiction.h"
 #include "minigames/numbers/buysell/MG_buySell.h"
 #include "minigames/numbers/counting/MG_speedCounting.h"
@@ -30,6 +31,7 @@ constexpr MiniGameEntry kMiniGames[] = {
     {"buysell", &Mindolo::MiniGamesCollection::MG_buySell::BuildBuySellTemplate},
     {"additionaddiction", &Mindolo::MiniGamesCollection::AdditionAddiction::BuildAdditionAddictionTemplate},
     {"curvemaze", &Mindolo::MiniGamesCollection::Maze::BuildCurveMazeTemplate},
+    {"rotator", &BuildRotatorTemplate},
 };
 }  // namespace
 

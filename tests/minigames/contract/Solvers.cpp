@@ -2,6 +2,7 @@
 #include "tests/minigames/contract/Solver.h"
 
 #include "tests/minigames/maze/curvemaze/CurveMazeSolver.h"
+#include "tests/minigames/maze/rotator/RotatorSolver.h"
 
 namespace contract {
 
@@ -9,6 +10,7 @@ namespace {
 constexpr Solver kSolvers[] = {
     {"", nullptr},
     {"curvemaze", &AnswerCurveMaze},
+    {"rotator", &AnswerRotator},
 };
 }  // namespace
 
