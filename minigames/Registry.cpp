@@ -4,6 +4,7 @@
 
 #include "minigames/maze/curvemaze/MG_curveMaze.h"
 #include "minigames/maze/rotator/MG_rotator.h"
+#include "minigames/maze/trailtracker/MG_trailTracker.h"
 #include "minigames/numbers/additionaddiction/MG_additionAddiction.h"
 #include "minigames/numbers/buysell/MG_buySell.h"
 #include "minigames/numbers/counting/MG_speedCounting.h"
@@ -32,6 +33,7 @@ constexpr MiniGameEntry kMiniGames[] = {
     {"additionaddiction", &Mindolo::MiniGamesCollection::AdditionAddiction::BuildAdditionAddictionTemplate},
     {"curvemaze", &Mindolo::MiniGamesCollection::Maze::BuildCurveMazeTemplate},
     {"rotator", &BuildRotatorTemplate},
+    {"trailtracker", &Mindolo::MiniGamesCollection::TrailTracker::BuildTrailTrackerTemplate},
 };
 }  // namespace
 

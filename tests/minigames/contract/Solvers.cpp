@@ -3,6 +3,7 @@
 
 #include "tests/minigames/maze/curvemaze/CurveMazeSolver.h"
 #include "tests/minigames/maze/rotator/RotatorSolver.h"
+#include "tests/minigames/maze/trailtracker/TrailTrackerSolver.h"
 
 namespace contract {
 
@@ -11,6 +12,7 @@ constexpr Solver kSolvers[] = {
     {"", nullptr},
     {"curvemaze", &AnswerCurveMaze},
     {"rotator", &AnswerRotator},
+    {"trailtracker", &AnswerTrailTracker},
 };
 }  // namespace
 
