@@ -3,6 +3,7 @@
 #include <string>
 
 #include "minigames/maze/curvemaze/MG_curveMaze.h"
+#include "minigames/maze/mirrorme/MG_mirrorMe.h"
 #include "minigames/maze/rotator/MG_rotator.h"
 #include "minigames/maze/trailtracker/MG_trailTracker.h"
 #include "minigames/numbers/additionaddiction/MG_additionAddiction.h"
@@ -34,6 +35,9 @@ constexpr MiniGameEntry kMiniGames[] = {
     {"curvemaze", &Mindolo::MiniGamesCollection::Maze::BuildCurveMazeTemplate},
     {"rotator", &BuildRotatorTemplate},
     {"trailtracker", &Mindolo::MiniGamesCollection::TrailTracker::BuildTrailTrackerTemplate},
+    {"mirrorme", &Mindolo::MiniGamesCollection::Maze::BuildMirrorMeTemplate},
+    {"mirrorme2", &Mindolo::MiniGamesCollection::Maze::BuildMirrorCurvesTemplate},
+    {"mirrorsticks", &Mindolo::MiniGamesCollection::Maze::BuildMirrorSticksTemplate},
 };
 }  // namespace
 

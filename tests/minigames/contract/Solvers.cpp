@@ -2,6 +2,7 @@
 #include "tests/minigames/contract/Solver.h"
 
 #include "tests/minigames/maze/curvemaze/CurveMazeSolver.h"
+#include "tests/minigames/maze/mirrorme/MirrorSolver.h"
 #include "tests/minigames/maze/rotator/RotatorSolver.h"
 #include "tests/minigames/maze/trailtracker/TrailTrackerSolver.h"
 
@@ -13,6 +14,9 @@ constexpr Solver kSolvers[] = {
     {"curvemaze", &AnswerCurveMaze},
     {"rotator", &AnswerRotator},
     {"trailtracker", &AnswerTrailTracker},
+    {"mirrorme", &AnswerMirror},
+    {"mirrorme2", &AnswerMirror},
+    {"mirrorsticks", &AnswerMirror},
 };
 }  // namespace
 
