@@ -6,6 +6,10 @@
 #include "minigames/maze/robotpursuit/MG_robotPursuit.h"
 #include "minigames/grid/latinsquares/MG_latinSquares.h"
 #include "minigames/grid/puzzleblox/MG_puzzleBlox.h"
+#include "minigames/maze/curvemaze/MG_curveMaze.h"
+#include "minigames/maze/mirrorme/MG_mirrorMe.h"
+#include "minigames/maze/rotator/MG_rotator.h"
+#include "minigames/maze/trailtracker/MG_trailTracker.h"
 #include "minigames/numbers/additionaddiction/MG_additionAddiction.h"
 #include "minigames/numbers/buysell/MG_buySell.h"
 #include "minigames/numbers/counting/MG_speedCounting.h"
@@ -50,6 +54,12 @@ constexpr MiniGameEntry kMiniGames[] = {
     {"reverserps", &Mindolo::MiniGamesCollection::ReverseRPS::BuildReverseRPSTemplate},
     {"latinsquares", &Mindolo::MiniGamesCollection::LatinSquares::BuildLatinSquaresTemplate},
     {"puzzleblox", &Mindolo::MiniGamesCollection::PuzzleBlox::BuildPuzzleBloxTemplate},
+    {"curvemaze", &Mindolo::MiniGamesCollection::Maze::BuildCurveMazeTemplate},
+    {"rotator", &BuildRotatorTemplate},
+    {"trailtracker", &Mindolo::MiniGamesCollection::TrailTracker::BuildTrailTrackerTemplate},
+    {"mirrorme", &Mindolo::MiniGamesCollection::Maze::BuildMirrorMeTemplate},
+    {"mirrorme2", &Mindolo::MiniGamesCollection::Maze::BuildMirrorCurvesTemplate},
+    {"mirrorsticks", &Mindolo::MiniGamesCollection::Maze::BuildMirrorSticksTemplate},
 };
 }  // namespace
 

@@ -23,6 +23,11 @@
 #include "tests/minigames/grid/latinsquares/LatinSquaresSolver.h"
 #include "tests/minigames/grid/puzzleblox/PuzzleBloxSolver.h"
 
+#include "tests/minigames/maze/curvemaze/CurveMazeSolver.h"
+#include "tests/minigames/maze/mirrorme/MirrorSolver.h"
+#include "tests/minigames/maze/rotator/RotatorSolver.h"
+#include "tests/minigames/maze/trailtracker/TrailTrackerSolver.h"
+
 namespace contract {
 
 namespace {
@@ -50,6 +55,12 @@ constexpr Solver kSolvers[] = {
     {"reverserps", &AnswerReverseRPS},
     {"latinsquares", &AnswerLatinSquares},
     {"puzzleblox", &AnswerPuzzleBlox},
+    {"curvemaze", &AnswerCurveMaze},
+    {"rotator", &AnswerRotator},
+    {"trailtracker", &AnswerTrailTracker},
+    {"mirrorme", &AnswerMirror},
+    {"mirrorme2", &AnswerMirror},
+    {"mirrorsticks", &AnswerMirror},
 };
 }  // namespace
 
