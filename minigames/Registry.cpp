@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "minigames/memory/cardmemory/MG_cardMemory.h"
+#include "minigames/memory/cardmemory/MG_memory.h"
 #include "minigames/numbers/additionaddiction/MG_additionAddiction.h"
 #include "minigames/numbers/buysell/MG_buySell.h"
 #include "minigames/numbers/counting/MG_speedCounting.h"
@@ -28,6 +30,8 @@ constexpr MiniGameEntry kMiniGames[] = {
     {"counting", &Mindolo::MiniGamesCollection::Numbers::BuildSpeedCountingTemplate},
     {"buysell", &Mindolo::MiniGamesCollection::MG_buySell::BuildBuySellTemplate},
     {"additionaddiction", &Mindolo::MiniGamesCollection::AdditionAddiction::BuildAdditionAddictionTemplate},
+    {"cardmemory", &BuildCardMemoryTemplate},
+    {"samesame", &BuildMemoryTemplate},
 };
 }  // namespace
 

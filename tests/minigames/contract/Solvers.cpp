@@ -1,11 +1,14 @@
 // The contract table's solvers, one row per registered mini-game key.
 #include "tests/minigames/contract/Solver.h"
+#include "tests/minigames/memory/cardmemory/CardMemorySolver.h"
 
 namespace contract {
 
 namespace {
 constexpr Solver kSolvers[] = {
     {"", nullptr},
+    {"cardmemory", &AnswerCardMemory},
+    {"samesame", &AnswerCardMemory},
 };
 }  // namespace
 
