@@ -4,6 +4,7 @@
 
 #include "minigames/memory/cardmemory/MG_cardMemory.h"
 #include "minigames/memory/cardmemory/MG_memory.h"
+#include "minigames/memory/dotmemory/MG_dotMemory.h"
 #include "minigames/numbers/additionaddiction/MG_additionAddiction.h"
 #include "minigames/numbers/buysell/MG_buySell.h"
 #include "minigames/numbers/counting/MG_speedCounting.h"
@@ -32,6 +33,7 @@ constexpr MiniGameEntry kMiniGames[] = {
     {"additionaddiction", &Mindolo::MiniGamesCollection::AdditionAddiction::BuildAdditionAddictionTemplate},
     {"cardmemory", &BuildCardMemoryTemplate},
     {"samesame", &BuildMemoryTemplate},
+    {"dotmemory", &BuildDotMemoryTemplate},
 };
 }  // namespace
 

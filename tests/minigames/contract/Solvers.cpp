@@ -1,6 +1,7 @@
 // The contract table's solvers, one row per registered mini-game key.
 #include "tests/minigames/contract/Solver.h"
 #include "tests/minigames/memory/cardmemory/CardMemorySolver.h"
+#include "tests/minigames/memory/dotmemory/DotMemorySolver.h"
 
 namespace contract {
 
@@ -9,6 +10,7 @@ constexpr Solver kSolvers[] = {
     {"", nullptr},
     {"cardmemory", &AnswerCardMemory},
     {"samesame", &AnswerCardMemory},
+    {"dotmemory", &AnswerDotMemory},
 };
 }  // namespace
 
