@@ -5,6 +5,7 @@
 #include "minigames/memory/cardmemory/MG_cardMemory.h"
 #include "minigames/memory/cardmemory/MG_memory.h"
 #include "minigames/memory/dotmemory/MG_dotMemory.h"
+#include "minigames/memory/dotsequence/MG_dotSequence.h"
 #include "minigames/numbers/additionaddiction/MG_additionAddiction.h"
 #include "minigames/numbers/buysell/MG_buySell.h"
 #include "minigames/numbers/counting/MG_speedCounting.h"
@@ -34,6 +35,7 @@ constexpr MiniGameEntry kMiniGames[] = {
     {"cardmemory", &BuildCardMemoryTemplate},
     {"samesame", &BuildMemoryTemplate},
     {"dotmemory", &BuildDotMemoryTemplate},
+    {"dotsequence", &BuildDotSequenceTemplate},
 };
 }  // namespace
 

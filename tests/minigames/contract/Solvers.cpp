@@ -2,6 +2,7 @@
 #include "tests/minigames/contract/Solver.h"
 #include "tests/minigames/memory/cardmemory/CardMemorySolver.h"
 #include "tests/minigames/memory/dotmemory/DotMemorySolver.h"
+#include "tests/minigames/memory/dotsequence/DotSequenceSolver.h"
 
 namespace contract {
 
@@ -11,6 +12,7 @@ constexpr Solver kSolvers[] = {
     {"cardmemory", &AnswerCardMemory},
     {"samesame", &AnswerCardMemory},
     {"dotmemory", &AnswerDotMemory},
+    {"dotsequence", &AnswerDotSequence},
 };
 }  // namespace
 
