@@ -6,6 +6,8 @@
 #include "minigames/memory/cardmemory/MG_memory.h"
 #include "minigames/memory/dotmemory/MG_dotMemory.h"
 #include "minigames/memory/dotsequence/MG_dotSequence.h"
+#include "minigames/memory/pairmemory/MG_PairMemory.h"
+#include "minigames/memory/pairmemory/MG_pairFinder.h"
 #include "minigames/numbers/additionaddiction/MG_additionAddiction.h"
 #include "minigames/numbers/buysell/MG_buySell.h"
 #include "minigames/numbers/counting/MG_speedCounting.h"
@@ -36,6 +38,8 @@ constexpr MiniGameEntry kMiniGames[] = {
     {"samesame", &BuildMemoryTemplate},
     {"dotmemory", &BuildDotMemoryTemplate},
     {"dotsequence", &BuildDotSequenceTemplate},
+    {"pairmemory", &BuildPairMemoryTemplate},
+    {"pairfinder", &BuildPairFinderTemplate},
 };
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "tests/minigames/memory/cardmemory/CardMemorySolver.h"
 #include "tests/minigames/memory/dotmemory/DotMemorySolver.h"
 #include "tests/minigames/memory/dotsequence/DotSequenceSolver.h"
+#include "tests/minigames/memory/pairmemory/PairMemorySolver.h"
 
 namespace contract {
 
@@ -13,6 +14,8 @@ constexpr Solver kSolvers[] = {
     {"samesame", &AnswerCardMemory},
     {"dotmemory", &AnswerDotMemory},
     {"dotsequence", &AnswerDotSequence},
+    {"pairmemory", &AnswerPairMemory},
+    {"pairfinder", &AnswerPairFinder},
 };
 }  // namespace
 
