@@ -10,6 +10,12 @@
 #include "minigames/maze/mirrorme/MG_mirrorMe.h"
 #include "minigames/maze/rotator/MG_rotator.h"
 #include "minigames/maze/trailtracker/MG_trailTracker.h"
+#include "minigames/memory/cardmemory/MG_cardMemory.h"
+#include "minigames/memory/cardmemory/MG_memory.h"
+#include "minigames/memory/dotmemory/MG_dotMemory.h"
+#include "minigames/memory/dotsequence/MG_dotSequence.h"
+#include "minigames/memory/pairmemory/MG_PairMemory.h"
+#include "minigames/memory/pairmemory/MG_pairFinder.h"
 #include "minigames/numbers/additionaddiction/MG_additionAddiction.h"
 #include "minigames/numbers/buysell/MG_buySell.h"
 #include "minigames/numbers/counting/MG_speedCounting.h"
@@ -60,6 +66,12 @@ constexpr MiniGameEntry kMiniGames[] = {
     {"mirrorme", &Mindolo::MiniGamesCollection::Maze::BuildMirrorMeTemplate},
     {"mirrorme2", &Mindolo::MiniGamesCollection::Maze::BuildMirrorCurvesTemplate},
     {"mirrorsticks", &Mindolo::MiniGamesCollection::Maze::BuildMirrorSticksTemplate},
+    {"cardmemory", &BuildCardMemoryTemplate},
+    {"samesame", &BuildMemoryTemplate},
+    {"dotmemory", &BuildDotMemoryTemplate},
+    {"dotsequence", &BuildDotSequenceTemplate},
+    {"pairmemory", &BuildPairMemoryTemplate},
+    {"pairfinder", &BuildPairFinderTemplate},
 };
 }  // namespace
 

@@ -27,6 +27,10 @@
 #include "tests/minigames/maze/mirrorme/MirrorSolver.h"
 #include "tests/minigames/maze/rotator/RotatorSolver.h"
 #include "tests/minigames/maze/trailtracker/TrailTrackerSolver.h"
+#include "tests/minigames/memory/cardmemory/CardMemorySolver.h"
+#include "tests/minigames/memory/dotmemory/DotMemorySolver.h"
+#include "tests/minigames/memory/dotsequence/DotSequenceSolver.h"
+#include "tests/minigames/memory/pairmemory/PairMemorySolver.h"
 
 namespace contract {
 
@@ -61,6 +65,12 @@ constexpr Solver kSolvers[] = {
     {"mirrorme", &AnswerMirror},
     {"mirrorme2", &AnswerMirror},
     {"mirrorsticks", &AnswerMirror},
+    {"cardmemory", &AnswerCardMemory},
+    {"samesame", &AnswerCardMemory},
+    {"dotmemory", &AnswerDotMemory},
+    {"dotsequence", &AnswerDotSequence},
+    {"pairmemory", &AnswerPairMemory},
+    {"pairfinder", &AnswerPairFinder},
 };
 }  // namespace
 
