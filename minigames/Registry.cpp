@@ -13,6 +13,7 @@
 #include "minigames/numbers/riddle1/MG_riddle.h"
 #include "minigames/numbers/safe/MG_safe.h"
 #include "minigames/numbers/tipthescale/MG_tip_the_scale.h"
+#include "minigames/speed/dontbelong/MG_dontBelong.h"
 
 namespace Quorvel {
 
@@ -30,6 +31,8 @@ constexpr MiniGameEntry kMiniGames[] = {
     {"buysell", &Mindolo::MiniGamesCollection::MG_buySell::BuildBuySellTemplate},
     {"additionaddiction", &Mindolo::MiniGamesCollection::AdditionAddiction::BuildAdditionAddictionTemplate},
     {"suitcase", &Mindolo::MiniGamesCollection::MG_Suitcase::BuildSuitcaseTemplate},
+    // Unique answers to this key too; Don't Belong is the default registration.
+    {"dontbelong", &Mindolo::MiniGamesCollection::DontBelong::BuildDontBelongTemplate},
 };
 }  // namespace
 

@@ -1,6 +1,7 @@
 // The contract table's solvers, one row per registered mini-game key.
 #include "tests/minigames/contract/Solver.h"
 #include "tests/minigames/memory/suitcase/SuitcaseSolver.h"
+#include "tests/minigames/speed/dontbelong/DontBelongSolver.h"
 
 namespace contract {
 
@@ -8,6 +9,7 @@ namespace {
 constexpr Solver kSolvers[] = {
     {"", nullptr},
     {"suitcase", &AnswerSuitcase},
+    {"dontbelong", &AnswerDontBelong},
 };
 }  // namespace
 
