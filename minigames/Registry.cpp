@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "minigames/memory/objects3d/MG_Objects3D.h"
 #include "minigames/memory/suitcase/MG_Suitcase.h"
 #include "minigames/numbers/additionaddiction/MG_additionAddiction.h"
 #include "minigames/numbers/buysell/MG_buySell.h"
@@ -31,6 +32,7 @@ constexpr MiniGameEntry kMiniGames[] = {
     {"buysell", &Mindolo::MiniGamesCollection::MG_buySell::BuildBuySellTemplate},
     {"additionaddiction", &Mindolo::MiniGamesCollection::AdditionAddiction::BuildAdditionAddictionTemplate},
     {"suitcase", &Mindolo::MiniGamesCollection::MG_Suitcase::BuildSuitcaseTemplate},
+    {"objects3d", &Mindolo::MiniGamesCollection::Objects3D::BuildObjects3DTemplate},
     // Unique answers to this key too; Don't Belong is the default registration.
     {"dontbelong", &Mindolo::MiniGamesCollection::DontBelong::BuildDontBelongTemplate},
 };

@@ -1,5 +1,6 @@
 // The contract table's solvers, one row per registered mini-game key.
 #include "tests/minigames/contract/Solver.h"
+#include "tests/minigames/memory/objects3d/Objects3DSolver.h"
 #include "tests/minigames/memory/suitcase/SuitcaseSolver.h"
 #include "tests/minigames/speed/dontbelong/DontBelongSolver.h"
 
@@ -9,6 +10,7 @@ namespace {
 constexpr Solver kSolvers[] = {
     {"", nullptr},
     {"suitcase", &AnswerSuitcase},
+    {"objects3d", &AnswerObjects3D},
     {"dontbelong", &AnswerDontBelong},
 };
 }  // namespace
