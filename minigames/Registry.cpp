@@ -16,6 +16,8 @@
 #include "minigames/memory/dotsequence/MG_dotSequence.h"
 #include "minigames/memory/pairmemory/MG_PairMemory.h"
 #include "minigames/memory/pairmemory/MG_pairFinder.h"
+#include "minigames/memory/objects3d/MG_Objects3D.h"
+#include "minigames/memory/suitcase/MG_Suitcase.h"
 #include "minigames/numbers/additionaddiction/MG_additionAddiction.h"
 #include "minigames/numbers/buysell/MG_buySell.h"
 #include "minigames/numbers/counting/MG_speedCounting.h"
@@ -33,6 +35,7 @@
 #include "minigames/speed/speedcolor/MG_speedSign.h"
 #include "minigames/speed/speedsort/MG_SpeedSort.h"
 #include "minigames/speed/swipeme/MG_swipeMe.h"
+#include "minigames/speed/dontbelong/MG_dontBelong.h"
 
 namespace Quorvel {
 
@@ -72,6 +75,10 @@ constexpr MiniGameEntry kMiniGames[] = {
     {"dotsequence", &BuildDotSequenceTemplate},
     {"pairmemory", &BuildPairMemoryTemplate},
     {"pairfinder", &BuildPairFinderTemplate},
+    {"suitcase", &Mindolo::MiniGamesCollection::MG_Suitcase::BuildSuitcaseTemplate},
+    {"objects3d", &Mindolo::MiniGamesCollection::Objects3D::BuildObjects3DTemplate},
+    // Unique answers to this key too; Don't Belong is the default registration.
+    {"dontbelong", &Mindolo::MiniGamesCollection::DontBelong::BuildDontBelongTemplate},
 };
 }  // namespace
 
