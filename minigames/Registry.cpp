@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "minigames/memory/missingpieces/MG_MissingPieces.h"
 #include "minigames/numbers/additionaddiction/MG_additionAddiction.h"
 #include "minigames/numbers/buysell/MG_buySell.h"
 #include "minigames/numbers/counting/MG_speedCounting.h"
@@ -28,6 +29,7 @@ constexpr MiniGameEntry kMiniGames[] = {
     {"counting", &Mindolo::MiniGamesCollection::Numbers::BuildSpeedCountingTemplate},
     {"buysell", &Mindolo::MiniGamesCollection::MG_buySell::BuildBuySellTemplate},
     {"additionaddiction", &Mindolo::MiniGamesCollection::AdditionAddiction::BuildAdditionAddictionTemplate},
+    {"missingpieces", &BuildMissingPiecesTemplate},
 };
 }  // namespace
 

@@ -1,11 +1,13 @@
 // The contract table's solvers, one row per registered mini-game key.
 #include "tests/minigames/contract/Solver.h"
+#include "tests/minigames/memory/missingpieces/MissingPiecesSolver.h"
 
 namespace contract {
 
 namespace {
 constexpr Solver kSolvers[] = {
     {"", nullptr},
+    {"missingpieces", &AnswerMissingPieces},
 };
 }  // namespace
 
