@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "minigames/memory/background/MG_background.h"
 #include "minigames/memory/missingpieces/MG_MissingPieces.h"
 #include "minigames/numbers/additionaddiction/MG_additionAddiction.h"
 #include "minigames/numbers/buysell/MG_buySell.h"
@@ -30,6 +31,7 @@ constexpr MiniGameEntry kMiniGames[] = {
     {"buysell", &Mindolo::MiniGamesCollection::MG_buySell::BuildBuySellTemplate},
     {"additionaddiction", &Mindolo::MiniGamesCollection::AdditionAddiction::BuildAdditionAddictionTemplate},
     {"missingpieces", &BuildMissingPiecesTemplate},
+    {"background", &Mindolo::MiniGamesCollection::Background::BuildBackgroundTemplate},
 };
 }  // namespace
 

@@ -1,5 +1,6 @@
 // The contract table's solvers, one row per registered mini-game key.
 #include "tests/minigames/contract/Solver.h"
+#include "tests/minigames/memory/background/BackgroundSolver.h"
 #include "tests/minigames/memory/missingpieces/MissingPiecesSolver.h"
 
 namespace contract {
@@ -8,6 +9,7 @@ namespace {
 constexpr Solver kSolvers[] = {
     {"", nullptr},
     {"missingpieces", &AnswerMissingPieces},
+    {"background", &AnswerBackground},
 };
 }  // namespace
 
