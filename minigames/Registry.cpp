@@ -4,6 +4,7 @@
 
 #include "minigames/memory/background/MG_background.h"
 #include "minigames/memory/missingpieces/MG_MissingPieces.h"
+#include "minigames/memory/stackeddiscs/MG_stacked_discs.h"
 #include "minigames/numbers/additionaddiction/MG_additionAddiction.h"
 #include "minigames/numbers/buysell/MG_buySell.h"
 #include "minigames/numbers/counting/MG_speedCounting.h"
@@ -32,6 +33,7 @@ constexpr MiniGameEntry kMiniGames[] = {
     {"additionaddiction", &Mindolo::MiniGamesCollection::AdditionAddiction::BuildAdditionAddictionTemplate},
     {"missingpieces", &BuildMissingPiecesTemplate},
     {"background", &Mindolo::MiniGamesCollection::Background::BuildBackgroundTemplate},
+    {"stacked_discs", &BuildStackedDiscsTemplate},
 };
 }  // namespace
 

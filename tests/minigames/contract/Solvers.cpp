@@ -2,6 +2,7 @@
 #include "tests/minigames/contract/Solver.h"
 #include "tests/minigames/memory/background/BackgroundSolver.h"
 #include "tests/minigames/memory/missingpieces/MissingPiecesSolver.h"
+#include "tests/minigames/memory/stackeddiscs/StackedDiscsSolver.h"
 
 namespace contract {
 
@@ -10,6 +11,7 @@ constexpr Solver kSolvers[] = {
     {"", nullptr},
     {"missingpieces", &AnswerMissingPieces},
     {"background", &AnswerBackground},
+    {"stacked_discs", &AnswerStackedDiscs},
 };
 }  // namespace
 
