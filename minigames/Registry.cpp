@@ -18,6 +18,9 @@
 #include "minigames/memory/pairmemory/MG_pairFinder.h"
 #include "minigames/memory/objects3d/MG_Objects3D.h"
 #include "minigames/memory/suitcase/MG_Suitcase.h"
+#include "minigames/memory/background/MG_background.h"
+#include "minigames/memory/missingpieces/MG_MissingPieces.h"
+#include "minigames/memory/stackeddiscs/MG_stacked_discs.h"
 #include "minigames/numbers/additionaddiction/MG_additionAddiction.h"
 #include "minigames/numbers/buysell/MG_buySell.h"
 #include "minigames/numbers/counting/MG_speedCounting.h"
@@ -79,6 +82,9 @@ constexpr MiniGameEntry kMiniGames[] = {
     {"objects3d", &Mindolo::MiniGamesCollection::Objects3D::BuildObjects3DTemplate},
     // Unique answers to this key too; Don't Belong is the default registration.
     {"dontbelong", &Mindolo::MiniGamesCollection::DontBelong::BuildDontBelongTemplate},
+    {"missingpieces", &BuildMissingPiecesTemplate},
+    {"background", &Mindolo::MiniGamesCollection::Background::BuildBackgroundTemplate},
+    {"stacked_discs", &BuildStackedDiscsTemplate},
 };
 }  // namespace
 

@@ -34,6 +34,9 @@
 #include "tests/minigames/memory/objects3d/Objects3DSolver.h"
 #include "tests/minigames/memory/suitcase/SuitcaseSolver.h"
 #include "tests/minigames/speed/dontbelong/DontBelongSolver.h"
+#include "tests/minigames/memory/background/BackgroundSolver.h"
+#include "tests/minigames/memory/missingpieces/MissingPiecesSolver.h"
+#include "tests/minigames/memory/stackeddiscs/StackedDiscsSolver.h"
 
 namespace contract {
 
@@ -77,6 +80,9 @@ constexpr Solver kSolvers[] = {
     {"suitcase", &AnswerSuitcase},
     {"objects3d", &AnswerObjects3D},
     {"dontbelong", &AnswerDontBelong},
+    {"missingpieces", &AnswerMissingPieces},
+    {"background", &AnswerBackground},
+    {"stacked_discs", &AnswerStackedDiscs},
 };
 }  // namespace
 
