@@ -12,6 +12,7 @@
 #include "minigames/numbers/riddle1/MG_riddle.h"
 #include "minigames/numbers/safe/MG_safe.h"
 #include "minigames/numbers/tipthescale/MG_tip_the_scale.h"
+#include "minigames/speed/reflex/MG_reflex.h"
 
 namespace Quorvel {
 
@@ -28,6 +29,8 @@ constexpr MiniGameEntry kMiniGames[] = {
     {"counting", &Mindolo::MiniGamesCollection::Numbers::BuildSpeedCountingTemplate},
     {"buysell", &Mindolo::MiniGamesCollection::MG_buySell::BuildBuySellTemplate},
     {"additionaddiction", &Mindolo::MiniGamesCollection::AdditionAddiction::BuildAdditionAddictionTemplate},
+    {"reflex", &BuildReflexTemplate},
+    {"reflex2", &BuildReflex2Template},
 };
 }  // namespace
 

@@ -1,11 +1,14 @@
 // The contract table's solvers, one row per registered mini-game key.
 #include "tests/minigames/contract/Solver.h"
+#include "tests/minigames/speed/reflex/ReflexSolver.h"
 
 namespace contract {
 
 namespace {
 constexpr Solver kSolvers[] = {
     {"", nullptr},
+    {"reflex", &AnswerReflex},
+    {"reflex2", &AnswerReflex2},
 };
 }  // namespace
 
