@@ -13,6 +13,7 @@
 #include "minigames/numbers/safe/MG_safe.h"
 #include "minigames/numbers/tipthescale/MG_tip_the_scale.h"
 #include "minigames/speed/reflex/MG_reflex.h"
+#include "minigames/speed/tileswipe/MG_tileSwipe.h"
 
 namespace Quorvel {
 
@@ -31,6 +32,7 @@ constexpr MiniGameEntry kMiniGames[] = {
     {"additionaddiction", &Mindolo::MiniGamesCollection::AdditionAddiction::BuildAdditionAddictionTemplate},
     {"reflex", &BuildReflexTemplate},
     {"reflex2", &BuildReflex2Template},
+    {"tileswipe", &Mindolo::MiniGamesCollection::TileSwipe::BuildTileSwipeTemplate},
 };
 }  // namespace
 

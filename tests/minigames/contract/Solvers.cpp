@@ -1,6 +1,7 @@
 // The contract table's solvers, one row per registered mini-game key.
 #include "tests/minigames/contract/Solver.h"
 #include "tests/minigames/speed/reflex/ReflexSolver.h"
+#include "tests/minigames/speed/tileswipe/TileSwipeSolver.h"
 
 namespace contract {
 
@@ -9,6 +10,7 @@ constexpr Solver kSolvers[] = {
     {"", nullptr},
     {"reflex", &AnswerReflex},
     {"reflex2", &AnswerReflex2},
+    {"tileswipe", &AnswerTileSwipe},
 };
 }  // namespace
 
