@@ -12,6 +12,7 @@
 #include "minigames/numbers/riddle1/MG_riddle.h"
 #include "minigames/numbers/safe/MG_safe.h"
 #include "minigames/numbers/tipthescale/MG_tip_the_scale.h"
+#include "minigames/speed/quantum/MG_quantum.h"
 #include "minigames/speed/reflex/MG_reflex.h"
 #include "minigames/speed/tileswipe/MG_tileSwipe.h"
 
@@ -33,6 +34,7 @@ constexpr MiniGameEntry kMiniGames[] = {
     {"reflex", &BuildReflexTemplate},
     {"reflex2", &BuildReflex2Template},
     {"tileswipe", &Mindolo::MiniGamesCollection::TileSwipe::BuildTileSwipeTemplate},
+    {"quantum", &BuildQuantumTemplate},
 };
 }  // namespace
 

@@ -1,5 +1,6 @@
 // The contract table's solvers, one row per registered mini-game key.
 #include "tests/minigames/contract/Solver.h"
+#include "tests/minigames/speed/quantum/QuantumSolver.h"
 #include "tests/minigames/speed/reflex/ReflexSolver.h"
 #include "tests/minigames/speed/tileswipe/TileSwipeSolver.h"
 
@@ -11,6 +12,7 @@ constexpr Solver kSolvers[] = {
     {"reflex", &AnswerReflex},
     {"reflex2", &AnswerReflex2},
     {"tileswipe", &AnswerTileSwipe},
+    {"quantum", &AnswerQuantum},
 };
 }  // namespace
 
