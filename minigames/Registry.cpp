@@ -39,6 +39,9 @@
 #include "minigames/speed/speedsort/MG_SpeedSort.h"
 #include "minigames/speed/swipeme/MG_swipeMe.h"
 #include "minigames/speed/dontbelong/MG_dontBelong.h"
+#include "minigames/speed/quantum/MG_quantum.h"
+#include "minigames/speed/reflex/MG_reflex.h"
+#include "minigames/speed/tileswipe/MG_tileSwipe.h"
 
 namespace Quorvel {
 
@@ -85,6 +88,10 @@ constexpr MiniGameEntry kMiniGames[] = {
     {"missingpieces", &BuildMissingPiecesTemplate},
     {"background", &Mindolo::MiniGamesCollection::Background::BuildBackgroundTemplate},
     {"stacked_discs", &BuildStackedDiscsTemplate},
+    {"reflex", &BuildReflexTemplate},
+    {"reflex2", &BuildReflex2Template},
+    {"tileswipe", &Mindolo::MiniGamesCollection::TileSwipe::BuildTileSwipeTemplate},
+    {"quantum", &BuildQuantumTemplate},
 };
 }  // namespace
 

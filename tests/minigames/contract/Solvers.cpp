@@ -37,6 +37,9 @@
 #include "tests/minigames/memory/background/BackgroundSolver.h"
 #include "tests/minigames/memory/missingpieces/MissingPiecesSolver.h"
 #include "tests/minigames/memory/stackeddiscs/StackedDiscsSolver.h"
+#include "tests/minigames/speed/quantum/QuantumSolver.h"
+#include "tests/minigames/speed/reflex/ReflexSolver.h"
+#include "tests/minigames/speed/tileswipe/TileSwipeSolver.h"
 
 namespace contract {
 
@@ -83,6 +86,10 @@ constexpr Solver kSolvers[] = {
     {"missingpieces", &AnswerMissingPieces},
     {"background", &AnswerBackground},
     {"stacked_discs", &AnswerStackedDiscs},
+    {"reflex", &AnswerReflex},
+    {"reflex2", &AnswerReflex2},
+    {"tileswipe", &AnswerTileSwipe},
+    {"quantum", &AnswerQuantum},
 };
 }  // namespace
 
