@@ -56,7 +56,6 @@ constexpr Solver kSolvers[] = {
     {"safe", &AnswerSafe},
     {"puzzle3x3", &AnswerPuzzle3x3},
     {"buysell", &AnswerBuySell},
-    {"", nullptr},
     {"penguinpursuit", &AnswerRobotPursuit},
     {"pinballrecall", &AnswerPinballRecall},
     {"speedcolor", &AnswerSpeedColor},
