@@ -41,6 +41,7 @@
 #include "minigames/speed/dontbelong/MG_dontBelong.h"
 #include "minigames/speed/quantum/MG_quantum.h"
 #include "minigames/speed/reflex/MG_reflex.h"
+#include "minigames/speed/single/MG_single.h"
 #include "minigames/speed/tileswipe/MG_tileSwipe.h"
 
 namespace Quorvel {
@@ -92,6 +93,7 @@ constexpr MiniGameEntry kMiniGames[] = {
     {"reflex2", &BuildReflex2Template},
     {"tileswipe", &Mindolo::MiniGamesCollection::TileSwipe::BuildTileSwipeTemplate},
     {"quantum", &BuildQuantumTemplate},
+    {"single", &BuildSingleTemplate},
 };
 }  // namespace
 

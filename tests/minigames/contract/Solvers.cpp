@@ -39,6 +39,7 @@
 #include "tests/minigames/memory/stackeddiscs/StackedDiscsSolver.h"
 #include "tests/minigames/speed/quantum/QuantumSolver.h"
 #include "tests/minigames/speed/reflex/ReflexSolver.h"
+#include "tests/minigames/speed/single/SingleSolver.h"
 #include "tests/minigames/speed/tileswipe/TileSwipeSolver.h"
 
 namespace contract {
@@ -89,6 +90,7 @@ constexpr Solver kSolvers[] = {
     {"reflex2", &AnswerReflex2},
     {"tileswipe", &AnswerTileSwipe},
     {"quantum", &AnswerQuantum},
+    {"single", &AnswerSingle},
 };
 }  // namespace
 
