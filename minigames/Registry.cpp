@@ -41,6 +41,7 @@
 #include "minigames/speed/dontbelong/MG_dontBelong.h"
 #include "minigames/speed/quantum/MG_quantum.h"
 #include "minigames/speed/reflex/MG_reflex.h"
+#include "minigames/speed/silverwares/MG_silverwares.h"
 #include "minigames/speed/single/MG_single.h"
 #include "minigames/speed/tileswipe/MG_tileSwipe.h"
 
@@ -94,6 +95,7 @@ constexpr MiniGameEntry kMiniGames[] = {
     {"tileswipe", &Mindolo::MiniGamesCollection::TileSwipe::BuildTileSwipeTemplate},
     {"quantum", &BuildQuantumTemplate},
     {"single", &BuildSingleTemplate},
+    {"silverwares", &BuildSilverwaresTemplate},
 };
 }  // namespace
 

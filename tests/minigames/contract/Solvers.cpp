@@ -39,6 +39,7 @@
 #include "tests/minigames/memory/stackeddiscs/StackedDiscsSolver.h"
 #include "tests/minigames/speed/quantum/QuantumSolver.h"
 #include "tests/minigames/speed/reflex/ReflexSolver.h"
+#include "tests/minigames/speed/silverwares/SilverwaresSolver.h"
 #include "tests/minigames/speed/single/SingleSolver.h"
 #include "tests/minigames/speed/tileswipe/TileSwipeSolver.h"
 
@@ -91,6 +92,7 @@ constexpr Solver kSolvers[] = {
     {"tileswipe", &AnswerTileSwipe},
     {"quantum", &AnswerQuantum},
     {"single", &AnswerSingle},
+    {"silverwares", &AnswerSilverwares},
 };
 }  // namespace
 
