@@ -1,4 +1,4 @@
-#include "core/ScreenKit.h"
+#include "core/widgets/ScreenKit.h"
 #include "minigames/speed/silverwares/MG_silverwares.h"
 #include "platform/ui/Atlas.h"
 #include "platform/ui/Grid.h"

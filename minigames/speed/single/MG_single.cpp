@@ -1,8 +1,8 @@
 #include "minigames/speed/single/MG_single.h"
 
-#include "core/GamesController.h"
-#include "core/MG_card.h"
-#include "core/PlayScreenVisuals.h"
+#include "core/play/GamesController.h"
+#include "core/play/MG_card.h"
+#include "core/widgets/PlayScreenVisuals.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Grid.h"

@@ -1,4 +1,4 @@
-#include "core/ScreenKit.h"
+#include "core/widgets/ScreenKit.h"
 #include "minigames/speed/single/MG_single.h"
 #include "minigames/speed/single/MG_unique.h"
 #include "platform/ui/Grid.h"

@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "core/MG_card.h"
+#include "core/play/MG_card.h"
 #include "minigames/kit/SharedState.h"
 #include "minigames/speed/single/MG_single.h"
 #include "minigames/speed/single/MG_unique.h"

@@ -1,6 +1,6 @@
 #include "tests/minigames/speed/single/SingleSolver.h"
 
-#include "core/MG_card.h"
+#include "core/play/MG_card.h"
 #include "minigames/speed/single/MG_single.h"
 #include "minigames/speed/single/MG_unique.h"
 
