@@ -41,6 +41,8 @@
 #include "minigames/speed/dontbelong/MG_dontBelong.h"
 #include "minigames/speed/quantum/MG_quantum.h"
 #include "minigames/speed/reflex/MG_reflex.h"
+#include "minigames/speed/silverwares/MG_silverwares.h"
+#include "minigames/speed/single/MG_single.h"
 #include "minigames/speed/tileswipe/MG_tileSwipe.h"
 
 namespace Quorvel {
@@ -92,6 +94,8 @@ constexpr MiniGameEntry kMiniGames[] = {
     {"reflex2", &BuildReflex2Template},
     {"tileswipe", &Mindolo::MiniGamesCollection::TileSwipe::BuildTileSwipeTemplate},
     {"quantum", &BuildQuantumTemplate},
+    {"single", &BuildSingleTemplate},
+    {"silverwares", &BuildSilverwaresTemplate},
 };
 }  // namespace
 

@@ -39,6 +39,8 @@
 #include "tests/minigames/memory/stackeddiscs/StackedDiscsSolver.h"
 #include "tests/minigames/speed/quantum/QuantumSolver.h"
 #include "tests/minigames/speed/reflex/ReflexSolver.h"
+#include "tests/minigames/speed/silverwares/SilverwaresSolver.h"
+#include "tests/minigames/speed/single/SingleSolver.h"
 #include "tests/minigames/speed/tileswipe/TileSwipeSolver.h"
 
 namespace contract {
@@ -89,6 +91,8 @@ constexpr Solver kSolvers[] = {
     {"reflex2", &AnswerReflex2},
     {"tileswipe", &AnswerTileSwipe},
     {"quantum", &AnswerQuantum},
+    {"single", &AnswerSingle},
+    {"silverwares", &AnswerSilverwares},
 };
 }  // namespace
 
