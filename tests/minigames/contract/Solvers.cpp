@@ -31,6 +31,7 @@
 #include "tests/minigames/memory/dotmemory/DotMemorySolver.h"
 #include "tests/minigames/memory/dotsequence/DotSequenceSolver.h"
 #include "tests/minigames/memory/pairmemory/PairMemorySolver.h"
+#include "tests/minigames/memory/imagevortex/WhatsNewSolver.h"
 #include "tests/minigames/memory/objects3d/Objects3DSolver.h"
 #include "tests/minigames/memory/suitcase/SuitcaseSolver.h"
 #include "tests/minigames/speed/dontbelong/DontBelongSolver.h"
@@ -79,6 +80,7 @@ constexpr Solver kSolvers[] = {
     {"dotsequence", &AnswerDotSequence},
     {"pairmemory", &AnswerPairMemory},
     {"pairfinder", &AnswerPairFinder},
+    {"imagevortex", &AnswerWhatsNew},
     {"suitcase", &AnswerSuitcase},
     {"objects3d", &AnswerObjects3D},
     {"dontbelong", &AnswerDontBelong},
