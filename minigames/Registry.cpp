@@ -23,6 +23,7 @@
 #include "minigames/memory/stackeddiscs/MG_stacked_discs.h"
 #include "minigames/memory/imagevortex/MG_whatsNew.h"
 #include "minigames/memory/funnel/MG_funnel.h"
+#include "minigames/memory/tapthecolor/MG_tapTheColor.h"
 #include "minigames/numbers/additionaddiction/MG_additionAddiction.h"
 #include "minigames/numbers/buysell/MG_buySell.h"
 #include "minigames/numbers/counting/MG_speedCounting.h"
@@ -85,6 +86,7 @@ constexpr MiniGameEntry kMiniGames[] = {
     {"pairfinder", &BuildPairFinderTemplate},
     {"imagevortex", &BuildWhatsNewTemplate},
     {"funnel", &BuildFunnelTemplate},
+    {"tapthecolor", &BuildTapTheColorTemplate},
     {"suitcase", &Mindolo::MiniGamesCollection::MG_Suitcase::BuildSuitcaseTemplate},
     {"objects3d", &Mindolo::MiniGamesCollection::Objects3D::BuildObjects3DTemplate},
     // Unique answers to this key too; Don't Belong is the default registration.

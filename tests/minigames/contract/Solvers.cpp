@@ -33,6 +33,7 @@
 #include "tests/minigames/memory/pairmemory/PairMemorySolver.h"
 #include "tests/minigames/memory/imagevortex/WhatsNewSolver.h"
 #include "tests/minigames/memory/funnel/FunnelSolver.h"
+#include "tests/minigames/memory/tapthecolor/TapTheColorSolver.h"
 #include "tests/minigames/memory/objects3d/Objects3DSolver.h"
 #include "tests/minigames/memory/suitcase/SuitcaseSolver.h"
 #include "tests/minigames/speed/dontbelong/DontBelongSolver.h"
@@ -83,6 +84,7 @@ constexpr Solver kSolvers[] = {
     {"pairfinder", &AnswerPairFinder},
     {"imagevortex", &AnswerWhatsNew},
     {"funnel", &AnswerFunnel},
+    {"tapthecolor", &AnswerTapTheColor},
     {"suitcase", &AnswerSuitcase},
     {"objects3d", &AnswerObjects3D},
     {"dontbelong", &AnswerDontBelong},
