@@ -1,8 +1,8 @@
 #include "minigames/memory/imagevortex/MG_whatsNew.h"
 
-#include "core/MG_card.h"
-#include "core/PlayScreenVisuals.h"
-#include "core/ScreenKit.h"
+#include "core/play/MG_card.h"
+#include "core/widgets/PlayScreenVisuals.h"
+#include "core/widgets/ScreenKit.h"
 #include "foundation/QuorvelPrefs.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/GamesController.h"
-#include "core/PlayScreenVisuals.h"
-#include "core/ShareColor.h"
+#include "core/play/GamesController.h"
+#include "core/widgets/PlayScreenVisuals.h"
+#include "core/widgets/ShareColor.h"
 #include "platform/engine/Engine.h"
 #include "platform/tween/Transform.h"
 #include "platform/ui/Events.h"

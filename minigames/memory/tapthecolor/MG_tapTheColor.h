@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/MiniGameController.h"
+#include "core/play/MiniGameController.h"
 #include "minigames/memory/tapthecolor/TapTheColorModel.h"
 
 namespace Mindolo::MiniGamesCollection::TapTheColor {

@@ -1,5 +1,5 @@
-#include "core/ScreenKit.h"
-#include "core/ShareColor.h"
+#include "core/widgets/ScreenKit.h"
+#include "core/widgets/ShareColor.h"
 #include "minigames/memory/tapthecolor/MG_tapTheColor.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Atlas.h"

@@ -1,6 +1,6 @@
 #include "tests/minigames/memory/funnel/FunnelSolver.h"
 
-#include "core/MG_card.h"
+#include "core/play/MG_card.h"
 #include "minigames/memory/funnel/MG_funnel.h"
 
 using Mindolo::MiniGamesCollection::MG_funnel::MG_funnel;

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/MG_card.h"
+#include "core/play/MG_card.h"
 #include "minigames/kit/SharedState.h"
 #include "minigames/memory/funnel/MG_funnel.h"
 #include "minigames/memory/imagevortex/MG_whatsNew.h"

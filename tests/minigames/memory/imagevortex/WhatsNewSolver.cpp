@@ -1,6 +1,6 @@
 #include "tests/minigames/memory/imagevortex/WhatsNewSolver.h"
 
-#include "core/MG_card.h"
+#include "core/play/MG_card.h"
 #include "minigames/memory/imagevortex/MG_whatsNew.h"
 
 using Mindolo::MiniGamesCollection::MG_Template::MG_whatsNew;
