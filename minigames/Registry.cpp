@@ -21,6 +21,9 @@
 #include "minigames/memory/background/MG_background.h"
 #include "minigames/memory/missingpieces/MG_MissingPieces.h"
 #include "minigames/memory/stackeddiscs/MG_stacked_discs.h"
+#include "minigames/memory/imagevortex/MG_whatsNew.h"
+#include "minigames/memory/funnel/MG_funnel.h"
+#include "minigames/memory/tapthecolor/MG_tapTheColor.h"
 #include "minigames/numbers/additionaddiction/MG_additionAddiction.h"
 #include "minigames/numbers/buysell/MG_buySell.h"
 #include "minigames/numbers/counting/MG_speedCounting.h"
@@ -83,6 +86,9 @@ constexpr MiniGameEntry kMiniGames[] = {
     {"dotsequence", &BuildDotSequenceTemplate},
     {"pairmemory", &BuildPairMemoryTemplate},
     {"pairfinder", &BuildPairFinderTemplate},
+    {"imagevortex", &BuildWhatsNewTemplate},
+    {"funnel", &BuildFunnelTemplate},
+    {"tapthecolor", &BuildTapTheColorTemplate},
     {"suitcase", &Mindolo::MiniGamesCollection::MG_Suitcase::BuildSuitcaseTemplate},
     {"objects3d", &Mindolo::MiniGamesCollection::Objects3D::BuildObjects3DTemplate},
     // Unique answers to this key too; Don't Belong is the default registration.

@@ -31,6 +31,9 @@
 #include "tests/minigames/memory/dotmemory/DotMemorySolver.h"
 #include "tests/minigames/memory/dotsequence/DotSequenceSolver.h"
 #include "tests/minigames/memory/pairmemory/PairMemorySolver.h"
+#include "tests/minigames/memory/imagevortex/WhatsNewSolver.h"
+#include "tests/minigames/memory/funnel/FunnelSolver.h"
+#include "tests/minigames/memory/tapthecolor/TapTheColorSolver.h"
 #include "tests/minigames/memory/objects3d/Objects3DSolver.h"
 #include "tests/minigames/memory/suitcase/SuitcaseSolver.h"
 #include "tests/minigames/speed/dontbelong/DontBelongSolver.h"
@@ -81,6 +84,9 @@ constexpr Solver kSolvers[] = {
     {"dotsequence", &AnswerDotSequence},
     {"pairmemory", &AnswerPairMemory},
     {"pairfinder", &AnswerPairFinder},
+    {"imagevortex", &AnswerWhatsNew},
+    {"funnel", &AnswerFunnel},
+    {"tapthecolor", &AnswerTapTheColor},
     {"suitcase", &AnswerSuitcase},
     {"objects3d", &AnswerObjects3D},
     {"dontbelong", &AnswerDontBelong},
