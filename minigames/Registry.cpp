@@ -21,6 +21,8 @@
 #include "minigames/memory/background/MG_background.h"
 #include "minigames/memory/missingpieces/MG_MissingPieces.h"
 #include "minigames/memory/stackeddiscs/MG_stacked_discs.h"
+#include "minigames/memory/dna/MG_DNApolymerase.h"
+#include "minigames/memory/dna/MG_DNAprimase.h"
 #include "minigames/numbers/additionaddiction/MG_additionAddiction.h"
 #include "minigames/numbers/buysell/MG_buySell.h"
 #include "minigames/numbers/counting/MG_speedCounting.h"
@@ -88,6 +90,8 @@ constexpr MiniGameEntry kMiniGames[] = {
     {"missingpieces", &BuildMissingPiecesTemplate},
     {"background", &Mindolo::MiniGamesCollection::Background::BuildBackgroundTemplate},
     {"stacked_discs", &BuildStackedDiscsTemplate},
+    {"dna1", &Mindolo::MiniGamesCollection::MG_DNA::BuildDNAprimaseTemplate},
+    {"dna2", &Mindolo::MiniGamesCollection::MG_DNA::BuildDNApolymeraseTemplate},
     {"reflex", &BuildReflexTemplate},
     {"reflex2", &BuildReflex2Template},
     {"tileswipe", &Mindolo::MiniGamesCollection::TileSwipe::BuildTileSwipeTemplate},
