@@ -1,6 +1,6 @@
 #include <string>
 
-#include "core/ScreenKit.h"
+#include "core/widgets/ScreenKit.h"
 #include "minigames/memory/dna/MG_DNApolymerase.h"
 #include "minigames/memory/dna/MG_DNAprimase.h"
 #include "platform/engine/Engine.h"

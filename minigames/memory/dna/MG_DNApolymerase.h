@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/MiniGameController.h"
+#include "core/play/MiniGameController.h"
 #include "minigames/memory/dna/BasePairWG.h"
 #include "minigames/memory/dna/DnaModel.h"
 
