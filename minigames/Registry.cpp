@@ -27,6 +27,8 @@
 #include "minigames/memory/stackeddiscs/MG_stacked_discs.h"
 #include "minigames/memory/suitcase/MG_Suitcase.h"
 #include "minigames/memory/tapthecolor/MG_tapTheColor.h"
+#include "minigames/memory/dna/MG_DNApolymerase.h"
+#include "minigames/memory/dna/MG_DNAprimase.h"
 #include "minigames/numbers/additionaddiction/MG_additionAddiction.h"
 #include "minigames/numbers/buysell/MG_buySell.h"
 #include "minigames/numbers/counting/MG_speedCounting.h"
@@ -106,6 +108,8 @@ constexpr MiniGameEntry kMiniGames[] = {
     {"missingpieces", &BuildMissingPiecesTemplate},
     {"background", &Mindolo::MiniGamesCollection::Background::BuildBackgroundTemplate},
     {"stacked_discs", &BuildStackedDiscsTemplate},
+    {"dna1", &Mindolo::MiniGamesCollection::MG_DNA::BuildDNAprimaseTemplate},
+    {"dna2", &Mindolo::MiniGamesCollection::MG_DNA::BuildDNApolymeraseTemplate},
     {"reflex", &BuildReflexTemplate},
     {"reflex2", &BuildReflex2Template},
     {"tileswipe", &Mindolo::MiniGamesCollection::TileSwipe::BuildTileSwipeTemplate},

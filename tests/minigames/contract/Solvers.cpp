@@ -40,6 +40,7 @@
 #include "tests/minigames/memory/suitcase/SuitcaseSolver.h"
 #include "tests/minigames/memory/tapthecolor/TapTheColorSolver.h"
 #include "tests/minigames/speed/dontbelong/DontBelongSolver.h"
+#include "tests/minigames/memory/dna/DnaSolver.h"
 #include "tests/minigames/speed/quantum/QuantumSolver.h"
 #include "tests/minigames/speed/reflex/ReflexSolver.h"
 #include "tests/minigames/speed/silverwares/SilverwaresSolver.h"
@@ -93,6 +94,8 @@ constexpr Solver kSolvers[] = {
     {"missingpieces", &AnswerMissingPieces},
     {"background", &AnswerBackground},
     {"stacked_discs", &AnswerStackedDiscs},
+    {"dna1", &AnswerDNAprimase},
+    {"dna2", &AnswerDNApolymerase},
     {"reflex", &AnswerReflex},
     {"reflex2", &AnswerReflex2},
     {"tileswipe", &AnswerTileSwipe},
