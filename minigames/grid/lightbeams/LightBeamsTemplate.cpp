@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "core/ScreenKit.h"
+#include "core/widgets/ScreenKit.h"
 #include "minigames/grid/lightbeams/MG_lightBeams.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Atlas.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/MiniGameController.h"
+#include "core/play/MiniGameController.h"
 #include "minigames/grid/lightbeams/LightBeamsModel.h"
 #include "platform/ui/DragDrop.h"
 
