@@ -227,7 +227,7 @@ const std::vector<Grid::Map>& Grid::HardMaps() {
 Grid::Grid(int minMoves, int numUserMirrors, eng::Random& random) {
     resetAxisStore();
     this->minMoves = std::min(maxMoves, minMoves);
-    // The tray holds at most four; anything larger only made the brick passes run long.
+    // The game asks for at most four; the bound only keeps the brick passes and their odds sane.
     this->numUserMirrors = std::clamp(numUserMirrors, 0, kSize * kSize);
     makeCompleteBoard(random);
     // Broken marks are the builder's own; for the beam and the player they are floor.

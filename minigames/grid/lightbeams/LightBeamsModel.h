@@ -108,8 +108,8 @@ class Grid {
     std::vector<CellType> solvedTypes;
     // Cells whose mirror was taken off for the player, in taking order.
     std::vector<int> removedMirrors;
-    // -1 for a procedural board or a build that ended on a map from the other list.
-    int storedMapList = -1;  // 0 easy, 1 hard
+    // The stored map the board came from (list 0 easy, 1 hard); -1 for a board built procedurally.
+    int storedMapList = -1;
     int storedMapIndex = -1;
 
     std::vector<Cell>& cellList() { return cellList_; }
