@@ -6,6 +6,7 @@
 #include "minigames/speed/single/MG_unique.h"
 
 #include "minigames/grid/latinsquares/MG_latinSquares.h"
+#include "minigames/grid/lightbeams/MG_lightBeams.h"
 #include "minigames/grid/puzzleblox/MG_puzzleBlox.h"
 #include "minigames/maze/curvemaze/MG_curveMaze.h"
 #include "minigames/maze/mirrorme/MG_mirrorMe.h"
@@ -86,6 +87,7 @@ constexpr MiniGameEntry kMiniGames[] = {
     {"reverserps", &Mindolo::MiniGamesCollection::ReverseRPS::BuildReverseRPSTemplate},
     {"latinsquares", &Mindolo::MiniGamesCollection::LatinSquares::BuildLatinSquaresTemplate},
     {"puzzleblox", &Mindolo::MiniGamesCollection::PuzzleBlox::BuildPuzzleBloxTemplate},
+    {"lightbeams", &Mindolo::MiniGamesCollection::LightBeams::BuildLightBeamsTemplate},
     {"curvemaze", &Mindolo::MiniGamesCollection::Maze::BuildCurveMazeTemplate},
     {"rotator", &BuildRotatorTemplate},
     {"trailtracker", &Mindolo::MiniGamesCollection::TrailTracker::BuildTrailTrackerTemplate},

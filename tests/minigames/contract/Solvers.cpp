@@ -21,6 +21,7 @@
 #include "tests/minigames/numbers/tipthescale/TipTheScaleSolver.h"
 
 #include "tests/minigames/grid/latinsquares/LatinSquaresSolver.h"
+#include "tests/minigames/grid/lightbeams/LightBeamsSolver.h"
 #include "tests/minigames/grid/puzzleblox/PuzzleBloxSolver.h"
 
 #include "tests/minigames/maze/curvemaze/CurveMazeSolver.h"
@@ -73,6 +74,7 @@ constexpr Solver kSolvers[] = {
     {"reverserps", &AnswerReverseRPS},
     {"latinsquares", &AnswerLatinSquares},
     {"puzzleblox", &AnswerPuzzleBlox},
+    {"lightbeams", &AnswerLightBeams},
     {"curvemaze", &AnswerCurveMaze},
     {"rotator", &AnswerRotator},
     {"trailtracker", &AnswerTrailTracker},
