@@ -8,6 +8,7 @@
 #include "minigames/grid/puzzleblox/MG_puzzleBlox.h"
 #include "minigames/maze/curvemaze/MG_curveMaze.h"
 #include "minigames/maze/mirrorme/MG_mirrorMe.h"
+#include "minigames/maze/mirrorpipes/MG_mirrorPipes.h"
 #include "minigames/maze/rotator/MG_rotator.h"
 #include "minigames/maze/trailtracker/MG_trailTracker.h"
 #include "minigames/memory/cardmemory/MG_cardMemory.h"
@@ -75,6 +76,7 @@ constexpr MiniGameEntry kMiniGames[] = {
     {"mirrorme", &Mindolo::MiniGamesCollection::Maze::BuildMirrorMeTemplate},
     {"mirrorme2", &Mindolo::MiniGamesCollection::Maze::BuildMirrorCurvesTemplate},
     {"mirrorsticks", &Mindolo::MiniGamesCollection::Maze::BuildMirrorSticksTemplate},
+    {"mirrorpipes", &Mindolo::MiniGamesCollection::Maze::BuildMirrorPipesTemplate},
     {"cardmemory", &BuildCardMemoryTemplate},
     {"samesame", &BuildMemoryTemplate},
     {"dotmemory", &BuildDotMemoryTemplate},

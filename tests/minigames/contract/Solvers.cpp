@@ -25,6 +25,7 @@
 
 #include "tests/minigames/maze/curvemaze/CurveMazeSolver.h"
 #include "tests/minigames/maze/mirrorme/MirrorSolver.h"
+#include "tests/minigames/maze/mirrorpipes/MirrorPipesSolver.h"
 #include "tests/minigames/maze/rotator/RotatorSolver.h"
 #include "tests/minigames/maze/trailtracker/TrailTrackerSolver.h"
 #include "tests/minigames/memory/cardmemory/CardMemorySolver.h"
@@ -73,6 +74,7 @@ constexpr Solver kSolvers[] = {
     {"mirrorme", &AnswerMirror},
     {"mirrorme2", &AnswerMirror},
     {"mirrorsticks", &AnswerMirror},
+    {"mirrorpipes", &AnswerMirrorPipes},
     {"cardmemory", &AnswerCardMemory},
     {"samesame", &AnswerCardMemory},
     {"dotmemory", &AnswerDotMemory},
