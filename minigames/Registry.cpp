@@ -22,6 +22,9 @@
 #include "minigames/memory/background/MG_background.h"
 #include "minigames/memory/missingpieces/MG_MissingPieces.h"
 #include "minigames/memory/stackeddiscs/MG_stacked_discs.h"
+#include "minigames/memory/imagevortex/MG_whatsNew.h"
+#include "minigames/memory/funnel/MG_funnel.h"
+#include "minigames/memory/tapthecolor/MG_tapTheColor.h"
 #include "minigames/numbers/additionaddiction/MG_additionAddiction.h"
 #include "minigames/numbers/buysell/MG_buySell.h"
 #include "minigames/numbers/counting/MG_speedCounting.h"
@@ -42,6 +45,8 @@
 #include "minigames/speed/dontbelong/MG_dontBelong.h"
 #include "minigames/speed/quantum/MG_quantum.h"
 #include "minigames/speed/reflex/MG_reflex.h"
+#include "minigames/speed/silverwares/MG_silverwares.h"
+#include "minigames/speed/single/MG_single.h"
 #include "minigames/speed/tileswipe/MG_tileSwipe.h"
 
 namespace Quorvel {
@@ -83,6 +88,9 @@ constexpr MiniGameEntry kMiniGames[] = {
     {"dotsequence", &BuildDotSequenceTemplate},
     {"pairmemory", &BuildPairMemoryTemplate},
     {"pairfinder", &BuildPairFinderTemplate},
+    {"imagevortex", &BuildWhatsNewTemplate},
+    {"funnel", &BuildFunnelTemplate},
+    {"tapthecolor", &BuildTapTheColorTemplate},
     {"suitcase", &Mindolo::MiniGamesCollection::MG_Suitcase::BuildSuitcaseTemplate},
     {"objects3d", &Mindolo::MiniGamesCollection::Objects3D::BuildObjects3DTemplate},
     // Unique answers to this key too; Don't Belong is the default registration.
@@ -94,6 +102,8 @@ constexpr MiniGameEntry kMiniGames[] = {
     {"reflex2", &BuildReflex2Template},
     {"tileswipe", &Mindolo::MiniGamesCollection::TileSwipe::BuildTileSwipeTemplate},
     {"quantum", &BuildQuantumTemplate},
+    {"single", &BuildSingleTemplate},
+    {"silverwares", &BuildSilverwaresTemplate},
 };
 }  // namespace
 

@@ -32,6 +32,9 @@
 #include "tests/minigames/memory/dotmemory/DotMemorySolver.h"
 #include "tests/minigames/memory/dotsequence/DotSequenceSolver.h"
 #include "tests/minigames/memory/pairmemory/PairMemorySolver.h"
+#include "tests/minigames/memory/imagevortex/WhatsNewSolver.h"
+#include "tests/minigames/memory/funnel/FunnelSolver.h"
+#include "tests/minigames/memory/tapthecolor/TapTheColorSolver.h"
 #include "tests/minigames/memory/objects3d/Objects3DSolver.h"
 #include "tests/minigames/memory/suitcase/SuitcaseSolver.h"
 #include "tests/minigames/speed/dontbelong/DontBelongSolver.h"
@@ -40,6 +43,8 @@
 #include "tests/minigames/memory/stackeddiscs/StackedDiscsSolver.h"
 #include "tests/minigames/speed/quantum/QuantumSolver.h"
 #include "tests/minigames/speed/reflex/ReflexSolver.h"
+#include "tests/minigames/speed/silverwares/SilverwaresSolver.h"
+#include "tests/minigames/speed/single/SingleSolver.h"
 #include "tests/minigames/speed/tileswipe/TileSwipeSolver.h"
 
 namespace contract {
@@ -81,6 +86,9 @@ constexpr Solver kSolvers[] = {
     {"dotsequence", &AnswerDotSequence},
     {"pairmemory", &AnswerPairMemory},
     {"pairfinder", &AnswerPairFinder},
+    {"imagevortex", &AnswerWhatsNew},
+    {"funnel", &AnswerFunnel},
+    {"tapthecolor", &AnswerTapTheColor},
     {"suitcase", &AnswerSuitcase},
     {"objects3d", &AnswerObjects3D},
     {"dontbelong", &AnswerDontBelong},
@@ -91,6 +99,8 @@ constexpr Solver kSolvers[] = {
     {"reflex2", &AnswerReflex2},
     {"tileswipe", &AnswerTileSwipe},
     {"quantum", &AnswerQuantum},
+    {"single", &AnswerSingle},
+    {"silverwares", &AnswerSilverwares},
 };
 }  // namespace
 
