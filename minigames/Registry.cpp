@@ -12,6 +12,7 @@
 #include "minigames/maze/mirrorme/MG_mirrorMe.h"
 #include "minigames/maze/pinballrecall/MG_pinballRecall.h"
 #include "minigames/maze/robotpursuit/MG_robotPursuit.h"
+#include "minigames/maze/mirrorpipes/MG_mirrorPipes.h"
 #include "minigames/maze/rotator/MG_rotator.h"
 #include "minigames/maze/trailtracker/MG_trailTracker.h"
 #include "minigames/memory/background/MG_background.h"
@@ -94,6 +95,7 @@ constexpr MiniGameEntry kMiniGames[] = {
     {"mirrorme", &Mindolo::MiniGamesCollection::Maze::BuildMirrorMeTemplate},
     {"mirrorme2", &Mindolo::MiniGamesCollection::Maze::BuildMirrorCurvesTemplate},
     {"mirrorsticks", &Mindolo::MiniGamesCollection::Maze::BuildMirrorSticksTemplate},
+    {"mirrorpipes", &Mindolo::MiniGamesCollection::Maze::BuildMirrorPipesTemplate},
     {"cardmemory", &BuildCardMemoryTemplate},
     {"samesame", &BuildMemoryTemplate},
     {"dotmemory", &BuildDotMemoryTemplate},

@@ -26,6 +26,7 @@
 
 #include "tests/minigames/maze/curvemaze/CurveMazeSolver.h"
 #include "tests/minigames/maze/mirrorme/MirrorSolver.h"
+#include "tests/minigames/maze/mirrorpipes/MirrorPipesSolver.h"
 #include "tests/minigames/maze/rotator/RotatorSolver.h"
 #include "tests/minigames/maze/trailtracker/TrailTrackerSolver.h"
 #include "tests/minigames/memory/background/BackgroundSolver.h"
@@ -81,6 +82,7 @@ constexpr Solver kSolvers[] = {
     {"mirrorme", &AnswerMirror},
     {"mirrorme2", &AnswerMirror},
     {"mirrorsticks", &AnswerMirror},
+    {"mirrorpipes", &AnswerMirrorPipes},
     {"cardmemory", &AnswerCardMemory},
     {"samesame", &AnswerCardMemory},
     {"dotmemory", &AnswerDotMemory},
