@@ -21,6 +21,9 @@
 #include "minigames/memory/background/MG_background.h"
 #include "minigames/memory/missingpieces/MG_MissingPieces.h"
 #include "minigames/memory/stackeddiscs/MG_stacked_discs.h"
+#include "minigames/memory/imposter/MG_ColorImposter.h"
+#include "minigames/memory/imposter/MG_imposterEmoji.h"
+#include "minigames/memory/imposter/MG_theImposter.h"
 #include "minigames/numbers/additionaddiction/MG_additionAddiction.h"
 #include "minigames/numbers/buysell/MG_buySell.h"
 #include "minigames/numbers/counting/MG_speedCounting.h"
@@ -88,6 +91,9 @@ constexpr MiniGameEntry kMiniGames[] = {
     {"missingpieces", &BuildMissingPiecesTemplate},
     {"background", &Mindolo::MiniGamesCollection::Background::BuildBackgroundTemplate},
     {"stacked_discs", &BuildStackedDiscsTemplate},
+    {"theimposter", &BuildTheImposterTemplate},
+    {"imposteremoji", &BuildImposterEmojiTemplate},
+    {"colorimposter", &BuildColorImposterTemplate},
     {"reflex", &BuildReflexTemplate},
     {"reflex2", &BuildReflex2Template},
     {"tileswipe", &Mindolo::MiniGamesCollection::TileSwipe::BuildTileSwipeTemplate},

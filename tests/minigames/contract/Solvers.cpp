@@ -37,6 +37,7 @@
 #include "tests/minigames/memory/background/BackgroundSolver.h"
 #include "tests/minigames/memory/missingpieces/MissingPiecesSolver.h"
 #include "tests/minigames/memory/stackeddiscs/StackedDiscsSolver.h"
+#include "tests/minigames/memory/imposter/ImposterSolver.h"
 #include "tests/minigames/speed/quantum/QuantumSolver.h"
 #include "tests/minigames/speed/reflex/ReflexSolver.h"
 #include "tests/minigames/speed/tileswipe/TileSwipeSolver.h"
@@ -85,6 +86,9 @@ constexpr Solver kSolvers[] = {
     {"missingpieces", &AnswerMissingPieces},
     {"background", &AnswerBackground},
     {"stacked_discs", &AnswerStackedDiscs},
+    {"theimposter", &AnswerImposter},
+    {"imposteremoji", &AnswerImposter},
+    {"colorimposter", &AnswerImposter},
     {"reflex", &AnswerReflex},
     {"reflex2", &AnswerReflex2},
     {"tileswipe", &AnswerTileSwipe},
