@@ -266,6 +266,34 @@ TEST(ImposterPlay, TheTutorialSaysWhatToDoAndTheHandPointsAtTheImposterAfterTwoS
     }
 }
 
+// Catalogue sizes that would leave no imposter, or a shade equal to its colour, still give a
+// tutorial question a right answer can end.
+TEST(ImposterPlay, BreakingCatalogueValuesStillGiveOneImposterToFind) {
+    struct Case {
+        int x, y, z;
+        size_t items;
+    };
+    for (const Game* g : kGames)
+        for (const Case& c :
+             {Case{0, 0, 0, 2}, Case{1, 1, 100, 2}, Case{-3, 2, -1, 2}, Case{40, 1, 250, 12}}) {
+            SCOPED_TRACE(std::string(g->key) + " x " + std::to_string(c.x) + " y " + std::to_string(c.y));
+            MiniGame record = g->record;
+            record.x = {c.x};
+            record.y = {c.y};
+            record.z = {c.z};
+            ImposterPlay play(*g);
+            play.SetRecord(record);
+            play.RunTutorial();
+            ASSERT_TRUE(play.UntilQuestionUncovered(0, 40));
+            ImposterGame* game = play.game();
+            ASSERT_EQ(game->items().size(), c.items);
+            EXPECT_NE(play.Shown(*game->imposterItem()), play.Shown(*play.Item(play.AnyOtherThanImposter())));
+            ASSERT_TRUE(AnswerImposter(play, true));
+            ASSERT_TRUE(play.UntilJudged());
+            EXPECT_EQ(game->questionStatus()[0], Status::correctAnswer);
+        }
+}
+
 TEST(ImposterPlay, EveryFaceHasItsOwnPicture) {
     ImposterPlay play(ImposterEmoji());
     play.RunPractice(MiniGameDifficulty::Easy);
