@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/MiniGameController.h"
+#include "core/play/MiniGameController.h"
 #include "minigames/memory/imposter/ImposterModel.h"
 
 namespace ui {

@@ -1,6 +1,6 @@
 #include <vector>
 
-#include "core/ScreenKit.h"
+#include "core/widgets/ScreenKit.h"
 #include "minigames/memory/imposter/MG_ColorImposter.h"
 #include "minigames/memory/imposter/MG_imposterEmoji.h"
 #include "minigames/memory/imposter/MG_theImposter.h"

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/GamesController.h"
+#include "core/play/GamesController.h"
 #include "minigames/memory/imposter/MG_ColorImposter.h"
 #include "minigames/memory/imposter/MG_imposterEmoji.h"
 #include "minigames/memory/imposter/MG_theImposter.h"
