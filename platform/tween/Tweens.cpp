@@ -51,6 +51,8 @@ struct Tweens::Node {
     bool concluding = false;
 
     Ease ease = kDefaultEase;
+    // Punches, shakes and wobbles take an ease only when one is given: it then paces their course.
+    bool easeGiven = false;
     float amplitude = 0;
     float period = 0;
     bool relative = false;
@@ -128,7 +130,10 @@ struct Tweens::ValueNode final : Node {
         const double legTime = std::clamp(t - static_cast<double>(leg) * duration, 0.0, duration);
         const bool back = !Forward(leg);
         const double p = duration > 0 ? legTime / duration : 1.0;
-        const double q = back ? 1 - p : p;
+        double q = back ? 1 - p : p;
+        if (shape != Shape::Ease && easeGiven)
+            q = std::clamp(static_cast<double>(Evaluate(ease, static_cast<float>(q), amplitude, period)), 0.0,
+                           1.0);
         detail::Vals v = start;
         switch (shape) {
             case Shape::Ease: {
@@ -663,6 +668,7 @@ Self& Handle<Self>::SetEase(Ease ease, float amplitude, float period) {
     if (Tweens* s = service_.get())
         With(s->Find(id_), [&](Tweens::Node& n) {
             n.ease = ease;
+            n.easeGiven = true;
             n.amplitude = amplitude;
             n.period = period;
         });

@@ -161,7 +161,8 @@ class Tween;
 template <class Self>
 class Handle {
   public:
-    // See tw::Evaluate for amplitude and period. Punch, shake, vibrate and sequences keep their own shape.
+    // See tw::Evaluate for amplitude and period. A punch, shake or vibration keeps its own shape and,
+    // given an ease, runs its course at the ease's pace; sequences ignore it.
     Self& SetEase(Ease ease, float amplitude = 0, float period = 0);
     Self& SetDelay(float seconds);
     // legs: how many times it runs; yoyo legs alternate towards the end and back. -1: for ever.
