@@ -27,6 +27,9 @@
 #include "minigames/memory/pairmemory/MG_PairMemory.h"
 #include "minigames/memory/pairmemory/MG_pairFinder.h"
 #include "minigames/memory/stackeddiscs/MG_stacked_discs.h"
+#include "minigames/memory/imposter/MG_ColorImposter.h"
+#include "minigames/memory/imposter/MG_imposterEmoji.h"
+#include "minigames/memory/imposter/MG_theImposter.h"
 #include "minigames/memory/suitcase/MG_Suitcase.h"
 #include "minigames/memory/tapthecolor/MG_tapTheColor.h"
 #include "minigames/memory/dna/MG_DNApolymerase.h"
@@ -112,6 +115,9 @@ constexpr MiniGameEntry kMiniGames[] = {
     {"missingpieces", &BuildMissingPiecesTemplate},
     {"background", &Mindolo::MiniGamesCollection::Background::BuildBackgroundTemplate},
     {"stacked_discs", &BuildStackedDiscsTemplate},
+    {"theimposter", &BuildTheImposterTemplate},
+    {"imposteremoji", &BuildImposterEmojiTemplate},
+    {"colorimposter", &BuildColorImposterTemplate},
     {"dna1", &Mindolo::MiniGamesCollection::MG_DNA::BuildDNAprimaseTemplate},
     {"dna2", &Mindolo::MiniGamesCollection::MG_DNA::BuildDNApolymeraseTemplate},
     {"reflex", &BuildReflexTemplate},

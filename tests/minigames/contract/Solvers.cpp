@@ -39,6 +39,7 @@
 #include "tests/minigames/memory/objects3d/Objects3DSolver.h"
 #include "tests/minigames/memory/pairmemory/PairMemorySolver.h"
 #include "tests/minigames/memory/stackeddiscs/StackedDiscsSolver.h"
+#include "tests/minigames/memory/imposter/ImposterSolver.h"
 #include "tests/minigames/memory/suitcase/SuitcaseSolver.h"
 #include "tests/minigames/memory/tapthecolor/TapTheColorSolver.h"
 #include "tests/minigames/speed/dontbelong/DontBelongSolver.h"
@@ -98,6 +99,9 @@ constexpr Solver kSolvers[] = {
     {"missingpieces", &AnswerMissingPieces},
     {"background", &AnswerBackground},
     {"stacked_discs", &AnswerStackedDiscs},
+    {"theimposter", &AnswerImposter},
+    {"imposteremoji", &AnswerImposter},
+    {"colorimposter", &AnswerImposter},
     {"dna1", &AnswerDNAprimase},
     {"dna2", &AnswerDNApolymerase},
     {"reflex", &AnswerReflex},
