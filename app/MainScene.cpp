@@ -2,8 +2,8 @@
 
 #include "app/TestMiniGame.h"
 #include "assets/Assets.h"
-#include "core/ConfigLoader.h"
-#include "core/GameScreens.h"
+#include "core/play/ConfigLoader.h"
+#include "core/screens/GameScreens.h"
 #include "minigames/Registry.h"
 
 #include <ctime>

@@ -3,11 +3,11 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/ScreenKit.h"
+#include "core/widgets/ScreenKit.h"
 #include "platform/engine/Log.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Widget.h"
-#include "tests/core/MG_TestGame.h"
+#include "tests/core/play/MG_TestGame.h"
 
 namespace app {
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "tests/core/CoreFixture.h"
+#include "tests/core/play/CoreFixture.h"
 
 namespace {
 

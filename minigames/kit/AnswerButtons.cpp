@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/ScreenKit.h"
+#include "core/widgets/ScreenKit.h"
 #include "foundation/QuorvelPrefs.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"

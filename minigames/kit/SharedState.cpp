@@ -1,6 +1,6 @@
 #include "minigames/kit/SharedState.h"
 
-#include "core/MG_card.h"
+#include "core/play/MG_card.h"
 
 namespace gamekit {
 

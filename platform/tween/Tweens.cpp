@@ -536,6 +536,13 @@ int Tweens::Kill(const Target& target, bool complete) {
                      complete);
 }
 
+int Tweens::KillTree(const eng::Object& root, bool complete) {
+    int killed = Kill(Target(root), complete);
+    for (const auto& child : root.children())
+        if (child) killed += KillTree(*child, complete);
+    return killed;
+}
+
 int Tweens::KillAll(bool complete) {
     return KillWhere([](const Node&) { return true; }, complete);
 }

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "core/ScreenKit.h"
+#include "core/widgets/ScreenKit.h"
 #include "minigames/grid/latinsquares/MG_latinSquares.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Atlas.h"

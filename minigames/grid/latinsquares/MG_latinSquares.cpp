@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "core/ScreenKit.h"
+#include "core/widgets/ScreenKit.h"
 #include "foundation/QuorvelPrefs.h"
 #include "minigames/kit/Catalogue.h"
 #include "platform/engine/Engine.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/MiniGameController.h"
+#include "core/play/MiniGameController.h"
 #include "minigames/grid/latinsquares/LatinSquaresModel.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/DragDrop.h"

@@ -1,6 +1,6 @@
 #include "minigames/grid/puzzleblox/MG_puzzleBlox.h"
 
-#include "core/GamesController.h"
+#include "core/play/GamesController.h"
 #include "platform/engine/Engine.h"
 #include "platform/tween/Transform.h"
 #include "platform/ui/Events.h"

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "core/MiniGameController.h"
+#include "core/play/MiniGameController.h"
 #include "minigames/grid/puzzleblox/PuzzleBloxModel.h"
 
 namespace Mindolo::MiniGamesCollection::PuzzleBlox {

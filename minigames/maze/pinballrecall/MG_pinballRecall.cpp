@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/ScreenKit.h"
+#include "core/widgets/ScreenKit.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/tween/Transform.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/MiniGameController.h"
+#include "core/play/MiniGameController.h"
 #include "minigames/maze/pinballrecall/PinballRecallModel.h"
 
 namespace ui {

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "core/ScreenKit.h"
+#include "core/widgets/ScreenKit.h"
 #include "minigames/maze/pinballrecall/MG_pinballRecall.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Atlas.h"

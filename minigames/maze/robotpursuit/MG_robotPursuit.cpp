@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/ScreenKit.h"
+#include "core/widgets/ScreenKit.h"
 #include "foundation/Analytics.h"
 #include "minigames/kit/Catalogue.h"
 #include "platform/engine/Engine.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/MiniGameController.h"
+#include "core/play/MiniGameController.h"
 #include "minigames/maze/robotpursuit/RobotPursuitModel.h"
 #include "platform/tween/Tweens.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/MiniGameController.h"
+#include "core/play/MiniGameController.h"
 #include "minigames/maze/rotator/RotatorModel.h"
 
 namespace ui {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/MiniGameController.h"
+#include "core/play/MiniGameController.h"
 #include "minigames/maze/trailtracker/TrailTrackerModel.h"
 #include "platform/tween/Tweens.h"
 

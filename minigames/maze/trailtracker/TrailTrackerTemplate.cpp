@@ -1,4 +1,4 @@
-#include "core/ScreenKit.h"
+#include "core/widgets/ScreenKit.h"
 #include "minigames/maze/trailtracker/MG_trailTracker.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Events.h"

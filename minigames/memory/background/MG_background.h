@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "core/MiniGameController.h"
+#include "core/play/MiniGameController.h"
 #include "minigames/memory/background/BackgroundModel.h"
 #include "platform/tween/Tweens.h"
 

@@ -1,4 +1,4 @@
-#include "core/ScreenKit.h"
+#include "core/widgets/ScreenKit.h"
 #include "minigames/memory/cardmemory/MG_cardMemory.h"
 #include "minigames/memory/cardmemory/MG_memory.h"
 #include "platform/ui/Label.h"

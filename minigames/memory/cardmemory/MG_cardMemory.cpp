@@ -1,6 +1,6 @@
 #include "minigames/memory/cardmemory/MG_cardMemory.h"
 
-#include "core/MG_card.h"
+#include "core/play/MG_card.h"
 #include "platform/engine/Engine.h"
 
 MiniGame MG_cardMemory::MG_basicConfig() {

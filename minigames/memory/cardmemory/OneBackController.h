@@ -3,7 +3,7 @@
 // its items.
 #pragma once
 
-#include "core/MiniGameController.h"
+#include "core/play/MiniGameController.h"
 #include "minigames/memory/cardmemory/CardMemoryModel.h"
 
 class OneBackController : public MiniGameController {

@@ -1,4 +1,4 @@
-#include "core/ScreenKit.h"
+#include "core/widgets/ScreenKit.h"
 #include "minigames/memory/dotmemory/MG_dotMemory.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Grid.h"

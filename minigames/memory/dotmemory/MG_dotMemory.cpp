@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/GamesController.h"
-#include "core/PlayScreenVisuals.h"
+#include "core/play/GamesController.h"
+#include "core/widgets/PlayScreenVisuals.h"
 #include "foundation/QuorvelPrefs.h"
 #include "minigames/kit/Fades.h"
 #include "platform/engine/Engine.h"

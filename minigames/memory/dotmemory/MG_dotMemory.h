@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "core/MiniGameController.h"
+#include "core/play/MiniGameController.h"
 #include "minigames/memory/dotmemory/DotMemoryModel.h"
 
 namespace ui {

@@ -1,4 +1,4 @@
-#include "core/ScreenKit.h"
+#include "core/widgets/ScreenKit.h"
 #include "minigames/memory/dotsequence/MG_dotSequence.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Sprite.h"

@@ -1,7 +1,7 @@
 #include "minigames/memory/dotsequence/MG_dotSequence.h"
 
-#include "core/GamesController.h"
-#include "core/PlayScreenVisuals.h"
+#include "core/play/GamesController.h"
+#include "core/widgets/PlayScreenVisuals.h"
 #include "minigames/kit/Catalogue.h"
 #include "minigames/kit/Fades.h"
 #include "platform/engine/Engine.h"

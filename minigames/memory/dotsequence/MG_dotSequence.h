@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "core/MiniGameController.h"
+#include "core/play/MiniGameController.h"
 #include "minigames/memory/dotsequence/DotSequenceModel.h"
 
 namespace ui {

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "core/MiniGameController.h"
+#include "core/play/MiniGameController.h"
 #include "minigames/memory/missingpieces/MissingPiecesModel.h"
 
 namespace ui {

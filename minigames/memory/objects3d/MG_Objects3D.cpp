@@ -1,6 +1,6 @@
 #include "minigames/memory/objects3d/MG_Objects3D.h"
 
-#include "core/TutorialHand.h"
+#include "core/play/TutorialHand.h"
 #include "minigames/kit/Catalogue.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"

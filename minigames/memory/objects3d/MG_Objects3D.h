@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/MiniGameController.h"
+#include "core/play/MiniGameController.h"
 #include "minigames/memory/objects3d/Objects3DModel.h"
 #include "minigames/memory/suitcase/ViewTaps.h"
 

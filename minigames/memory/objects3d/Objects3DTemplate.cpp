@@ -1,5 +1,5 @@
-#include "core/ScreenKit.h"
-#include "core/TutorialHand.h"
+#include "core/widgets/ScreenKit.h"
+#include "core/play/TutorialHand.h"
 #include "minigames/memory/objects3d/MG_Objects3D.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Atlas.h"

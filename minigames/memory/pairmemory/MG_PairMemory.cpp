@@ -1,7 +1,7 @@
 #include "minigames/memory/pairmemory/MG_PairMemory.h"
 
-#include "core/GamesController.h"
-#include "core/MG_card.h"
+#include "core/play/GamesController.h"
+#include "core/play/MG_card.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Grid.h"

@@ -1,8 +1,8 @@
 #include "minigames/memory/pairmemory/MG_pairFinder.h"
 
-#include "core/GamesController.h"
-#include "core/MG_card.h"
-#include "core/PlayScreenVisuals.h"
+#include "core/play/GamesController.h"
+#include "core/play/MG_card.h"
+#include "core/widgets/PlayScreenVisuals.h"
 #include "platform/engine/Engine.h"
 #include "platform/tween/Transform.h"
 #include "platform/ui/Events.h"

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "core/MiniGameController.h"
+#include "core/play/MiniGameController.h"
 #include "minigames/memory/pairmemory/PairCardsModel.h"
 
 class MG_card;

@@ -1,4 +1,4 @@
-#include "core/ScreenKit.h"
+#include "core/widgets/ScreenKit.h"
 #include "minigames/memory/pairmemory/MG_PairMemory.h"
 #include "minigames/memory/pairmemory/MG_pairFinder.h"
 #include "platform/ui/Grid.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/MiniGameController.h"
+#include "core/play/MiniGameController.h"
 #include "minigames/memory/suitcase/SuitcaseModel.h"
 #include "minigames/memory/suitcase/SuitcaseViews.h"
 

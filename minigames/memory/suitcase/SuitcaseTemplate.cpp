@@ -1,7 +1,7 @@
 #include <cmath>
 
-#include "core/ScreenKit.h"
-#include "core/TutorialHand.h"
+#include "core/widgets/ScreenKit.h"
+#include "core/play/TutorialHand.h"
 #include "minigames/memory/suitcase/MG_Suitcase.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Atlas.h"

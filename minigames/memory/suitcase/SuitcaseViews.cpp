@@ -1,6 +1,6 @@
 #include "minigames/memory/suitcase/SuitcaseViews.h"
 
-#include "core/TutorialHand.h"
+#include "core/play/TutorialHand.h"
 #include "platform/engine/Engine.h"
 #include "platform/tween/Transform.h"
 #include "platform/ui/Events.h"

@@ -1,7 +1,7 @@
 #include "minigames/numbers/buysell/MG_buySell.h"
 
-#include "core/GamesController.h"
-#include "core/ScreenHooks.h"
+#include "core/play/GamesController.h"
+#include "core/play/ScreenHooks.h"
 #include "minigames/kit/Fades.h"
 #include "platform/engine/Engine.h"
 #include "platform/tween/Transform.h"

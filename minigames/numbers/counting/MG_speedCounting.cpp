@@ -1,7 +1,7 @@
 #include "minigames/numbers/counting/MG_speedCounting.h"
 
-#include "core/GamesController.h"
-#include "core/GridTimer.h"
+#include "core/play/GamesController.h"
+#include "core/play/GridTimer.h"
 #include "foundation/QuorvelPrefs.h"
 #include "minigames/kit/Fades.h"
 #include "platform/engine/Engine.h"

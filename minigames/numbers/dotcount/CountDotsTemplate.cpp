@@ -1,6 +1,6 @@
 #include <array>
 
-#include "core/ScreenKit.h"
+#include "core/widgets/ScreenKit.h"
 #include "minigames/numbers/dotcount/MG_countDots.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Events.h"

@@ -1,6 +1,6 @@
 #include "minigames/numbers/dotcount/MG_countDots.h"
 
-#include "core/GamesController.h"
+#include "core/play/GamesController.h"
 #include "foundation/QuorvelPrefs.h"
 #include "minigames/kit/Fades.h"
 #include "platform/engine/Engine.h"

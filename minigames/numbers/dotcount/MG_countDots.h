@@ -6,7 +6,7 @@
 #include <array>
 #include <vector>
 
-#include "core/MiniGameController.h"
+#include "core/play/MiniGameController.h"
 #include "minigames/numbers/dotcount/CountDotsModel.h"
 #include "platform/tween/Tweens.h"
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/MiniGameController.h"
+#include "core/play/MiniGameController.h"
 #include "minigames/numbers/exactchange/ExactChangeModel.h"
 #include "platform/tween/Tweens.h"
 

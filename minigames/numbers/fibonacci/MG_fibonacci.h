@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "core/MiniGameController.h"
+#include "core/play/MiniGameController.h"
 #include "minigames/numbers/fibonacci/FibonacciModel.h"
 
 namespace ui {

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "core/GamesController.h"
-#include "core/GridTimer.h"
+#include "core/play/GamesController.h"
+#include "core/play/GridTimer.h"
 #include "foundation/Analytics.h"
 #include "minigames/numbers/puzzle3x3/NumberBoardGenerator.h"
 #include "minigames/numbers/puzzle3x3/QuorvelGridController.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/MiniGameController.h"
+#include "core/play/MiniGameController.h"
 #include "foundation/Observable.h"
 
 namespace Quorvel {

@@ -1,6 +1,6 @@
 #include "minigames/numbers/riddle1/MG_riddle.h"
 
-#include "core/GamesController.h"
+#include "core/play/GamesController.h"
 #include "minigames/kit/AnswerButtons.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Events.h"

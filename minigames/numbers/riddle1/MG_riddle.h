@@ -7,7 +7,7 @@
 #include <array>
 #include <vector>
 
-#include "core/MiniGameController.h"
+#include "core/play/MiniGameController.h"
 #include "minigames/numbers/riddle1/RiddleModel.h"
 #include "platform/tween/Tweens.h"
 

@@ -1,4 +1,4 @@
-#include "core/ScreenKit.h"
+#include "core/widgets/ScreenKit.h"
 #include "minigames/kit/AnswerButtons.h"
 #include "minigames/numbers/riddle1/MG_riddle.h"
 #include "platform/ui/Widget.h"

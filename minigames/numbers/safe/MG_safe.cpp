@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/GamesController.h"
+#include "core/play/GamesController.h"
 #include "platform/engine/Engine.h"
 #include "platform/tween/Transform.h"
 #include "platform/ui/Events.h"

@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "core/MiniGameController.h"
+#include "core/play/MiniGameController.h"
 #include "minigames/numbers/safe/SafeModel.h"
 #include "platform/tween/Tweens.h"
 

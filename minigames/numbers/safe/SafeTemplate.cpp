@@ -1,7 +1,7 @@
 #include <cmath>
 #include <string>
 
-#include "core/ScreenKit.h"
+#include "core/widgets/ScreenKit.h"
 #include "minigames/numbers/safe/MG_safe.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Atlas.h"

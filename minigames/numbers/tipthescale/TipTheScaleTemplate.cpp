@@ -1,4 +1,4 @@
-#include "core/ScreenKit.h"
+#include "core/widgets/ScreenKit.h"
 #include "minigames/numbers/tipthescale/MG_tip_the_scale.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Events.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "core/MiniGameController.h"
+#include "core/play/MiniGameController.h"
 #include "minigames/speed/bluepink/BluePinkModel.h"
 
 namespace ui {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/MiniGameController.h"
+#include "core/play/MiniGameController.h"
 #include "minigames/speed/brainshift/BrainShiftModel.h"
 
 namespace ui {

@@ -1,8 +1,8 @@
 #include <cmath>
 
-#include "core/Breathe.h"
-#include "core/ScreenKit.h"
-#include "core/TutorialHand.h"
+#include "core/widgets/Breathe.h"
+#include "core/widgets/ScreenKit.h"
+#include "core/play/TutorialHand.h"
 #include "minigames/speed/dontbelong/MG_dontBelong.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Atlas.h"

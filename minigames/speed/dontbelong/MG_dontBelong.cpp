@@ -1,7 +1,7 @@
 #include "minigames/speed/dontbelong/MG_dontBelong.h"
 
-#include "core/Breathe.h"
-#include "core/TutorialHand.h"
+#include "core/widgets/Breathe.h"
+#include "core/play/TutorialHand.h"
 #include "foundation/PLHelper.h"
 #include "foundation/QuorvelPrefs.h"
 #include "platform/engine/Engine.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/MiniGameController.h"
+#include "core/play/MiniGameController.h"
 #include "minigames/kit/SwipeReader.h"
 #include "minigames/speed/quantum/QuantumModel.h"
 #include "platform/tween/Tweens.h"

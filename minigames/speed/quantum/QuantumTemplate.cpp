@@ -1,4 +1,4 @@
-#include "core/ScreenKit.h"
+#include "core/widgets/ScreenKit.h"
 #include "minigames/speed/quantum/MG_quantum.h"
 #include "platform/ui/Atlas.h"
 #include "platform/ui/Events.h"

@@ -1,6 +1,6 @@
 #include "minigames/speed/reflex/MG_reflex.h"
 
-#include "core/GamesController.h"
+#include "core/play/GamesController.h"
 #include "minigames/kit/AnswerButtons.h"
 #include "minigames/kit/Fades.h"
 #include "minigames/numbers/math/QuorvelMath.h"

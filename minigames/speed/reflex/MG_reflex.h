@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "core/MiniGameController.h"
+#include "core/play/MiniGameController.h"
 #include "minigames/speed/reflex/ReflexModel.h"
 #include "platform/tween/Tweens.h"
 

@@ -1,4 +1,4 @@
-#include "core/ScreenKit.h"
+#include "core/widgets/ScreenKit.h"
 #include "minigames/kit/AnswerButtons.h"
 #include "minigames/speed/reflex/MG_reflex.h"
 #include "platform/ui/Events.h"

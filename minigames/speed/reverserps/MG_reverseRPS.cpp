@@ -1,6 +1,6 @@
 #include "minigames/speed/reverserps/MG_reverseRPS.h"
 
-#include "core/Breathe.h"
+#include "core/widgets/Breathe.h"
 #include "platform/engine/Engine.h"
 #include "platform/tween/Transform.h"
 #include "platform/ui/Events.h"

@@ -1,7 +1,7 @@
 #include <string>
 
-#include "core/Breathe.h"
-#include "core/ScreenKit.h"
+#include "core/widgets/Breathe.h"
+#include "core/widgets/ScreenKit.h"
 #include "minigames/speed/reverserps/MG_reverseRPS.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Atlas.h"

@@ -1,6 +1,6 @@
 #include "minigames/speed/speedcolor/MG_speedColor.h"
 
-#include "core/GamesController.h"
+#include "core/play/GamesController.h"
 #include "minigames/kit/Fades.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Events.h"

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "core/MiniGameController.h"
+#include "core/play/MiniGameController.h"
 #include "minigames/speed/speedcolor/SpeedColorModel.h"
 
 namespace ui {

@@ -1,6 +1,6 @@
 #include "minigames/speed/speedsort/MG_SpeedSort.h"
 
-#include "core/GamesController.h"
+#include "core/play/GamesController.h"
 #include "minigames/kit/Catalogue.h"
 #include "platform/engine/Engine.h"
 #include "platform/tween/Transform.h"

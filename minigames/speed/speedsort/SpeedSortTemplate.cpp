@@ -1,4 +1,4 @@
-#include "core/ScreenKit.h"
+#include "core/widgets/ScreenKit.h"
 #include "minigames/speed/speedsort/MG_SpeedSort.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Atlas.h"

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "core/GamesController.h"
+#include "core/play/GamesController.h"
 #include "minigames/kit/Fades.h"
 #include "platform/engine/Engine.h"
 #include "platform/tween/Transform.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/MiniGameController.h"
+#include "core/play/MiniGameController.h"
 #include "minigames/kit/SwipeReader.h"
 #include "minigames/speed/swipeme/SwipeMeModel.h"
 

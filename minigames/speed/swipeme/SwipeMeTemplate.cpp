@@ -1,4 +1,4 @@
-#include "core/ScreenKit.h"
+#include "core/widgets/ScreenKit.h"
 #include "minigames/speed/swipeme/MG_swipeMe.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Atlas.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/GamesController.h"
+#include "core/play/GamesController.h"
 #include "minigames/kit/Catalogue.h"
 #include "minigames/kit/Fades.h"
 #include "platform/engine/Engine.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/MiniGameController.h"
+#include "core/play/MiniGameController.h"
 #include "minigames/kit/SwipeReader.h"
 #include "minigames/speed/tileswipe/TileSwipeModel.h"
 

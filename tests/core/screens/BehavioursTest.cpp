@@ -3,14 +3,14 @@
 #include <vector>
 
 #include "ScreensFixture.h"
-#include "core/AnimatedTextLabel.h"
-#include "core/Breathe.h"
-#include "core/ClickReaction.h"
-#include "core/ConfettiPanel.h"
-#include "core/IpadMargin.h"
-#include "core/ShareColor.h"
-#include "core/ToggleButton.h"
-#include "core/TrackClick.h"
+#include "core/widgets/AnimatedTextLabel.h"
+#include "core/widgets/Breathe.h"
+#include "core/widgets/ClickReaction.h"
+#include "core/widgets/ConfettiPanel.h"
+#include "core/widgets/IpadMargin.h"
+#include "core/widgets/ShareColor.h"
+#include "core/widgets/ToggleButton.h"
+#include "core/widgets/TrackClick.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
@@ -170,6 +170,40 @@ TEST_F(Behaviours, ClickReactionTintsWhilePressed) {
     Tap(*b);
     h.Seconds(0.5);
     EXPECT_EQ(b->localScale(), eng::Vec3::One());
+}
+
+// A copied button keeps its behaviours, and their references into it point into the copy.
+TEST_F(Behaviours, BehavioursAreClonedWithReferencesIntoTheCopy) {
+    const eng::Color blue{0, 0, 1, 1};
+    eng::Object* b = Make("button", false, true, true);
+    b->GetComponent<ui::Sprite>()->SetColor(blue);
+    eng::Object* face = engine().CreateObject("face", b);
+    face->AddComponent<ui::Sprite>()->SetSpriteName("white");
+    auto* reaction = b->AddComponent<ClickReaction>();
+    reaction->buttonTF = face;
+    auto* share = b->AddComponent<ShareColor>();
+    share->toObjects = {face};
+    auto* breathe = b->AddComponent<Breathe>();
+    breathe->amplitude = 0.3f;
+    breathe->SetEnabled(false);
+    h.Frames(1);
+
+    eng::Object* copy = b->Clone(&root.object());
+    copy->SetLocalPosition({0, -500, 0});
+    h.Frames(1);
+    EXPECT_FALSE(h.log().Contains("cannot be cloned"));
+    eng::Object* copyFace = copy->FindChild("face");
+    ASSERT_NE(copyFace, nullptr);
+    EXPECT_EQ(copy->GetComponent<ClickReaction>()->buttonTF.get(), copyFace);
+    EXPECT_EQ(copyFace->GetComponent<ui::Sprite>()->color(), blue);
+    ASSERT_NE(copy->GetComponent<Breathe>(), nullptr);
+    EXPECT_FLOAT_EQ(copy->GetComponent<Breathe>()->amplitude, 0.3f);
+    EXPECT_FALSE(copy->GetComponent<Breathe>()->enabled());
+    // The copy's click swells the copy's face, not the original's.
+    Tap(*copy);
+    h.Frames(3);
+    EXPECT_NE(copyFace->localScale(), eng::Vec3::One());
+    EXPECT_EQ(face->localScale(), eng::Vec3::One());
 }
 
 TEST_F(Behaviours, IpadMarginOperandsAndFormulas) {

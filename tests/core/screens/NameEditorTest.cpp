@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "GameFixture.h"
-#include "core/NameEditorPanel.h"
+#include "core/screens/NameEditorPanel.h"
 #include "foundation/QuorvelPrefs.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"

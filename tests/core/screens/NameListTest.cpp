@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/NameList.h"
+#include "core/screens/NameList.h"
 #include "foundation/QuorvelPrefs.h"
 #include "platform/testing/Headless.h"
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "ScreensFixture.h"
-#include "core/Panel.h"
-#include "core/PanelManager.h"
+#include "core/widgets/Panel.h"
+#include "core/screens/PanelManager.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "ScreensFixture.h"
-#include "core/Popup.h"
-#include "core/PopupTemplates.h"
+#include "core/screens/Popup.h"
+#include "core/screens/PopupTemplates.h"
 #include "foundation/PLGUIHelper.h"
 #include "platform/ui/Label.h"
 

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "GameFixture.h"
-#include "core/AnimatedTextLabel.h"
-#include "core/Breathe.h"
-#include "core/NameEditorPanel.h"
-#include "core/NewRecordPanel.h"
+#include "core/widgets/AnimatedTextLabel.h"
+#include "core/widgets/Breathe.h"
+#include "core/screens/NameEditorPanel.h"
+#include "core/screens/NewRecordPanel.h"
 #include "foundation/QuorvelPrefs.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextInput.h"

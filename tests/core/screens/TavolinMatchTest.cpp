@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/TavolinMatch.h"
+#include "core/screens/TavolinMatch.h"
 
 namespace {
 

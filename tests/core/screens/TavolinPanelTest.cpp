@@ -2,10 +2,10 @@
 #include <vector>
 
 #include "GameFixture.h"
-#include "core/AnimatedTextLabel.h"
-#include "core/NameEditorPanel.h"
-#include "core/TavolinPanel.h"
-#include "core/VokPlayerWG.h"
+#include "core/widgets/AnimatedTextLabel.h"
+#include "core/screens/NameEditorPanel.h"
+#include "core/screens/TavolinPanel.h"
+#include "core/screens/VokPlayerWG.h"
 #include "foundation/QuorvelPrefs.h"
 #include "platform/ui/Label.h"
 

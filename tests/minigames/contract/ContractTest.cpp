@@ -7,7 +7,7 @@
 #include <string>
 
 #include "assets/Assets.h"
-#include "core/VokConfig.h"
+#include "core/play/VokConfig.h"
 #include "foundation/QuorvelPrefs.h"
 #include "foundation/SafeJson.h"
 #include "minigames/Registry.h"

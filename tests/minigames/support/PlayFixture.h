@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "core/CoundDownPanel.h"
-#include "core/GamesController.h"
-#include "core/GamesControllerLayout.h"
-#include "core/GridTimer.h"
-#include "core/MiniGames.h"
-#include "core/ScreenHooks.h"
+#include "core/play/CoundDownPanel.h"
+#include "core/play/GamesController.h"
+#include "core/play/GamesControllerLayout.h"
+#include "core/play/GridTimer.h"
+#include "core/play/MiniGames.h"
+#include "core/play/ScreenHooks.h"
 #include "foundation/Collections.h"
 #include "platform/testing/Headless.h"
 #include "platform/ui/Root.h"

@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "core/ScreenKit.h"
+#include "core/widgets/ScreenKit.h"
 #include "foundation/QuorvelPrefs.h"
 #include "minigames/grid/latinsquares/MG_latinSquares.h"
 #include "platform/render/Renderer.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/MG_card.h"
+#include "core/play/MG_card.h"
 #include "minigames/kit/SharedState.h"
 #include "minigames/memory/pairmemory/MG_PairMemory.h"
 #include "minigames/memory/pairmemory/MG_pairFinder.h"

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "core/MG_card.h"
+#include "core/play/MG_card.h"
 #include "minigames/memory/pairmemory/MG_PairMemory.h"
 #include "minigames/memory/pairmemory/MG_pairFinder.h"
 

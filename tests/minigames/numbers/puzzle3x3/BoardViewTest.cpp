@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/MiniGames.h"
+#include "core/play/MiniGames.h"
 #include "foundation/QuorvelPrefs.h"
 #include "minigames/Registry.h"
 #include "minigames/numbers/puzzle3x3/MG_puzzle3x3.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "assets/Assets.h"
-#include "core/GridTimer.h"
-#include "core/VokConfig.h"
+#include "core/play/GridTimer.h"
+#include "core/play/VokConfig.h"
 #include "foundation/SafeJson.h"
 #include "minigames/numbers/puzzle3x3/OperatorSprite.h"
 #include "tests/minigames/numbers/puzzle3x3/BoardPlayFixture.h"

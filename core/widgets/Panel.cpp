@@ -1,0 +1,20 @@
+#include "core/widgets/Panel.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
+ui::UIPanel* Panel::panel() {
+    if (!_panel) _panel = object().GetComponent<ui::UIPanel>();
+    return _panel.get();
+}
+
+std::string Panel::analyticsName() const {
+    const char* mangled = typeid(*this).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                     std::free);
+    return status == 0 && demangled ? std::string(demangled.get()) : std::string(mangled);
+}
