@@ -22,7 +22,7 @@ void MG_imposterEmoji::MG_awake() {
 }
 
 const ImposterGame::Style& MG_imposterEmoji::style() const {
-    static const Style s{.tutorialText = "Imposter!\nFind the different letter!",
+    static const Style s{.tutorialText = "Imposter!\nFind the different emoji!",
                          .setsDelays = true,
                          .correctDelay = 0.3f,
                          .wrongDelay = 1.2f,

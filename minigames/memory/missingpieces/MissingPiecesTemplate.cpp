@@ -58,7 +58,8 @@ eng::Object* BuildMissingPiecesTemplate(eng::Object* parent) {
     kit::BoxLabel(&advance->object(), "hintLBL", "Tap here once you have\nmemorized them", {0, -40},
                   {640, 110}, 40, kit::Hex(kit::kInk), 3);
     kit::Sprite(&advance->object(), "hintSPT", "hand", {0, 80}, {96, 96}, kit::Hex(kit::kSoftInk), 3);
-    game->choicesLBL = kit::Label(root, "choicesLBL", "", {0, -255}, 36, kit::Hex(kit::kInk), 5);
+    // Between the funnel and the tiles that came back: a picked choice grows over the gap below.
+    game->choicesLBL = kit::Label(root, "choicesLBL", "", {0, -50}, 36, kit::Hex(kit::kInk), 5);
     game->choicesLBL->object().SetActive(false);
     return root;
 }

@@ -39,7 +39,12 @@ eng::Object* BuildStackedDiscsTemplate(eng::Object* parent) {
     for (const char* hex : colors) game->discColors.push_back(kit::Hex(hex));
 
     kit::Label(root, "sideViewLBL", "Side view", {0, 360}, 34, kit::Hex(kit::kInk));
-    eng::Object* stack = kit::Node(root, "questionContainer", {0, 250});
+    // The discs fall in from above; the side view's own band keeps them off the header and label.
+    eng::Object* band = kit::Node(root, "sideViewBand");
+    auto* clip = band->AddComponent<ui::UIPanel>();
+    clip->SetClipping(true);
+    clip->SetClipRect({-375, 80, 750, 255});
+    eng::Object* stack = kit::Node(band, "questionContainer", {0, 250});
     for (int j = 0; j < kSideDiscs; ++j) {
         ui::Sprite* d = kit::Sprite(stack, "disc" + std::to_string(j), "sideDisc", {0, -28.0f * j},
                                     {100.0f + 120 * j, 24}, kit::Hex(colors[j]), 3);

@@ -50,7 +50,7 @@ const Game& ImposterEmoji() {
                         90,
                         true,
                         false,
-                        "Imposter!\nFind the different letter!"};
+                        "Imposter!\nFind the different emoji!"};
     return g;
 }
 const Game& ColorImposter() {
