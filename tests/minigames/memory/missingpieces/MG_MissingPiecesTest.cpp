@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "minigames/memory/missingpieces/MG_MissingPieces.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Events.h"
@@ -49,6 +51,38 @@ TEST(MissingPiecesPlay, WithTwoMissingEitherWrongTapEndsTheQuestionWrongASecondL
         EXPECT_TRUE(c->MG_questionOpen()) << "judged before the second was over";
         ASSERT_TRUE(play.UntilJudged(1));
         EXPECT_EQ(c->questionStatus()[qi], Status::wrongAnswer);
+    }
+}
+
+// World boxes as x0, y0, x1, y1.
+std::array<float, 4> Box(const ui::Widget& w, eng::Vec2 size) {
+    const eng::Vec3 c = w.object().position();
+    const eng::Vec3 s = w.object().lossyScale();
+    return {c.x - size.x * s.x / 2, c.y - size.y * s.y / 2, c.x + size.x * s.x / 2, c.y + size.y * s.y / 2};
+}
+bool Overlap(const std::array<float, 4>& a, const std::array<float, 4>& b) {
+    return a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
+}
+
+TEST(MissingPiecesPlay, APickedChoiceGrowsWithoutCoveringTheChoicesLabel) {
+    MissingPlay play;
+    play.RunPractice(MiniGameDifficulty::Hard);
+    ASSERT_TRUE(play.UntilQuestionUncovered(0, 40));
+    ASSERT_TRUE(play.UntilAnswering());
+    auto* c = play.mp();
+    const int picked = c->model().correctAnswers[0];
+    ASSERT_TRUE(play.Tap(c->TileObject(picked)));
+    ui::Label* say = c->choicesLBL.get();
+    ASSERT_TRUE(say && say->object().activeInHierarchy());
+    const auto text = Box(*say, say->printedSize());
+    for (int step = 0; step < 64; ++step) {
+        play.Step(1);
+        for (int t : c->model().choices) {
+            auto* tile = c->TileObject(t)->GetComponent<ui::Label>();
+            if (!tile->object().activeInHierarchy() || tile->alpha() <= 0) continue;
+            ASSERT_FALSE(Overlap(Box(*tile, {tile->width(), tile->height()}), text))
+                << "choice " << t << " covers the label " << step << " frames after the pick";
+        }
     }
 }
 

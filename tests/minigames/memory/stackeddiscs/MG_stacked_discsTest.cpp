@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "minigames/memory/stackeddiscs/MG_stacked_discs.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Events.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Widget.h"
 #include "tests/minigames/memory/stackeddiscs/StackedDiscsSolver.h"
 #include "tests/minigames/support/PlayFixture.h"
 
@@ -18,6 +21,22 @@ struct DiscsPlay : minigame_test::PlayFixture {
                       testing_support::HeadlessOptions{seed}) {}
     MG_stacked_discs* sd() { return game<MG_stacked_discs>(); }
 };
+
+// The highest world y at which the widget is drawn: its own top, cut by the clipping panels above it.
+float DrawnTop(const ui::Widget& w, float height) {
+    float top = w.object().position().y + height * w.object().lossyScale().y / 2;
+    for (const eng::Object* o = w.object().parent(); o; o = o->parent())
+        if (const auto* panel = o->GetComponent<ui::UIPanel>(); panel && panel->clipping()) {
+            const eng::Rect r = panel->visibleRect();
+            top = std::min(top, o->position().y + (r.y + r.height) * o->lossyScale().y);
+        }
+    return top;
+}
+// The bottom of the play screen's progress dots, the lowest part of the header.
+float DotsBottom(const minigame_test::PlayFixture& play) {
+    const eng::Object* dots = play.gc->questionProgressDotsGrid.get();
+    return dots->position().y - 20 * dots->lossyScale().y;
+}
 
 TEST(StackedDiscsPlay, ViewsAreLaidOutByTheirCount) {
     struct Case {
@@ -56,6 +75,24 @@ TEST(StackedDiscsPlay, TapsWaitForTheLowestDiscAndOnlyTheFirstCounts) {
         play.Seconds(0.3);
         std::string error;
         render::SaveScreenshot(play.h.engine(), 750, 1334, std::string(dir) + "/stacked_discs.png", error);
+    }
+}
+
+TEST(StackedDiscsPlay, FallingDiscsStayBelowTheHeader) {
+    DiscsPlay play;
+    play.RunPractice(MiniGameDifficulty::Hard);
+    ASSERT_TRUE(play.UntilQuestionUncovered(0, 40));
+    ASSERT_TRUE(AnswerStackedDiscs(play, true));
+    ASSERT_TRUE(play.UntilQuestion(1));
+    auto* game = play.game<MG_stacked_discs>();
+    const float limit = DotsBottom(play);
+    for (int frame = 0; frame < 64; ++frame) {
+        for (const auto& disc : game->questionContainer->children()) {
+            const auto* s = disc->GetComponent<ui::Sprite>();
+            if (!disc->activeSelf() || !s) continue;
+            EXPECT_LE(DrawnTop(*s, s->height()), limit) << frame << " frames into the fall";
+        }
+        play.Step(1);
     }
 }
 

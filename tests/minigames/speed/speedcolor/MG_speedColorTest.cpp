@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 
 #include "minigames/kit/SharedState.h"
 #include "minigames/speed/speedcolor/MG_speedColor.h"
 #include "minigames/speed/speedcolor/MG_speedSign.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Widget.h"
 #include "tests/minigames/speed/speedcolor/SpeedColorSolver.h"
 
 using Status = MiniGameController::QuestionStatus;
@@ -22,6 +24,22 @@ std::unique_ptr<PlayFixture> ColorPlay(uint64_t seed = 5) {
 std::unique_ptr<PlayFixture> SignPlay(MiniGame record = MG_speedSign{}.MG_basicConfig(), uint64_t seed = 5) {
     return std::make_unique<PlayFixture>("whichsign", &BuildSpeedSignTemplate, record,
                                          testing_support::HeadlessOptions{seed});
+}
+
+// The highest world y at which the widget is drawn: its own top, cut by the clipping panels above it.
+float DrawnTop(const ui::Widget& w, float height) {
+    float top = w.object().position().y + height * w.object().lossyScale().y / 2;
+    for (const eng::Object* o = w.object().parent(); o; o = o->parent())
+        if (const auto* panel = o->GetComponent<ui::UIPanel>(); panel && panel->clipping()) {
+            const eng::Rect r = panel->visibleRect();
+            top = std::min(top, o->position().y + (r.y + r.height) * o->lossyScale().y);
+        }
+    return top;
+}
+// The bottom of the play screen's progress dots, the lowest part of the header.
+float DotsBottom(const minigame_test::PlayFixture& play) {
+    const eng::Object* dots = play.gc->questionProgressDotsGrid.get();
+    return dots->position().y - 20 * dots->lossyScale().y;
 }
 
 TEST(SpeedColorPlay, TutorialPromptsAreAnsweredOnTheirTiles) {
@@ -87,6 +105,20 @@ TEST(SpeedSignPlay, ARightAnswerFadesTheEquationAndTheNextOneDropsInWhole) {
     EXPECT_TRUE(equation->object().activeSelf());
     EXPECT_FLOAT_EQ(equation->alpha(), 1);
     EXPECT_FLOAT_EQ(equation->object().localPosition().y, MG_speedSign::kRestY);
+}
+
+TEST(SpeedSignPlay, TheDroppingEquationStaysBelowTheHeader) {
+    auto play = SignPlay();
+    play->RunPractice(MiniGameDifficulty::Hard);
+    ASSERT_TRUE(play->UntilQuestionUncovered(0, 40));
+    ASSERT_TRUE(AnswerSpeedSign(*play, true));
+    ASSERT_TRUE(play->UntilQuestion(1));
+    ui::Label* equation = play->game<MG_speedSign>()->questionLBL.get();
+    const float limit = DotsBottom(*play);
+    for (int frame = 0; frame < 32; ++frame) {
+        EXPECT_LE(DrawnTop(*equation, equation->printedSize().y), limit) << frame << " frames into the drop";
+        play->Step(1);
+    }
 }
 
 TEST(SpeedSignPlay, ATimeOutShakesAndFadesTheEquationWhileTheNextStaysWhole) {
