@@ -14,7 +14,7 @@ constexpr const char* kFresh =
     R"({"appstoreVersion": 231, "miniGameList": [{"key": "fresh", "pickOrder": 1}, {"key": "more", "pickOrder": 2}]})";
 
 enum class Cache { None, Good, Unreadable };
-enum class Download { Good, NotFound, NotJson, RepeatedKey, NoAnswer, Server500 };
+enum class Download { Good, NotFound, NotJson, RepeatedKey, NoAnswer, Server500, NoGameList, EmptyList };
 
 struct LoaderFixture {
     testing_support::Headless h;
@@ -81,6 +81,12 @@ TEST_P(ConfigLoaderTable, OnlyAWholeConfigurationReplacesTheCache) {
             http.RespondOk(
                 url, R"({"miniGameList": [{"key": "x", "pickOrder": 1}, {"key": "x", "pickOrder": 2}]})");
             break;
+        case Download::NoGameList:
+            http.RespondOk(url, R"({"mi": 2, "appstoreVersion": 0})");
+            break;
+        case Download::EmptyList:
+            http.RespondOk(url, R"({"mi": 2, "miniGameList": [{"key": "off", "pickOrder": 0}]})");
+            break;
         case Download::NoAnswer:
             break;
     }
@@ -112,7 +118,8 @@ INSTANTIATE_TEST_SUITE_P(CacheTimesDownload, ConfigLoaderTable, ::testing::Value
                              for (Cache cache : {Cache::None, Cache::Good, Cache::Unreadable})
                                  for (Download d :
                                       {Download::Good, Download::NotFound, Download::NotJson,
-                                       Download::RepeatedKey, Download::NoAnswer, Download::Server500})
+                                       Download::RepeatedKey, Download::NoAnswer, Download::Server500,
+                                       Download::NoGameList, Download::EmptyList})
                                      cases.push_back({cache, d});
                              return cases;
                          }()));
@@ -125,6 +132,21 @@ TEST(ConfigLoader, AnUnreadableCacheIsSeededAgainWithALogLine) {
     EXPECT_EQ(f.Keys(), (std::vector<std::string>{"alpha"}));
     EXPECT_TRUE(f.h.log().Contains("Json read failed: "));
     EXPECT_TRUE(f.h.log().Contains("[CONFIG] The cached configuration is unusable"));
+}
+
+TEST(ConfigLoader, ACacheThatGivesNoGameIsSeededAgainWithALogLine) {
+    for (const char* cache :
+         {R"({"miniGameList": []})", R"({"miniGameList": [{"key": "off", "pickOrder": 0}]})",
+          R"({"miniGameList": [{"key": "Bad-Key", "pickOrder": 1}]})"}) {
+        SCOPED_TRACE(cache);
+        LoaderFixture f;
+        f.h.dataFolder().WriteText("config", cache);
+        f.Start();
+        EXPECT_EQ(f.CacheText(), kDefault);
+        EXPECT_EQ(f.Keys(), (std::vector<std::string>{"alpha"}));
+        EXPECT_TRUE(f.h.log().Contains("[CONFIG] The game list gives no game to play"));
+        EXPECT_TRUE(f.h.log().Contains("[CONFIG] The cached configuration is unusable"));
+    }
 }
 
 TEST(ConfigLoader, TestModePicksTheTestAddressAndTheSettingsOverrideTheDefaults) {
