@@ -199,7 +199,7 @@ TEST(QuestionLoop, QuestionCountsAreBroughtIntoWhatTheDotRowShows) {
         int asked, used;
         bool logged;
     };
-    for (const Case c : {Case{50, 50, false}, Case{51, 50, true}, Case{INT_MAX, 50, true}}) {
+    for (const Case c : {Case{100, 100, false}, Case{101, 100, true}, Case{INT_MAX, 100, true}}) {
         SCOPED_TRACE(c.asked);
         CoreFixture f;
         f.SetRecord(Record({-1, 8}, {-1}, {c.asked}));
