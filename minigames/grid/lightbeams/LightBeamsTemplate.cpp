@@ -43,8 +43,10 @@ ui::Shape Bend(float w, eng::Color c) {
 void AddSprites(ui::Atlas& atlas) {
     const eng::Color floor = kit::Hex(kFloor), shade = kit::Hex("000000", 0.25f);
     atlas.Add("square", Tile({Rect({0, 0, 1, 1}, 0.1f, floor)}));
-    // A fixed mirror's floor has bolts in its corners: a ring around the bar read as a "no" sign.
-    std::vector<ui::Shape> bolted = {Rect({0, 0, 1, 1}, 0.1f, floor)};
+    // A fixed mirror stands on a bolted turntable: it stays put but turns. A thin ring around the
+    // bar read as a "no" sign.
+    std::vector<ui::Shape> bolted = {Rect({0, 0, 1, 1}, 0.1f, floor),
+                                     Ellipse({0.1f, 0.1f, 0.8f, 0.8f}, kit::Hex("4b5a7d"))};
     for (float x : {0.12f, 0.76f})
         for (float y : {0.12f, 0.76f}) {
             bolted.push_back(Ellipse({x, y, 0.12f, 0.12f}, kit::Hex("141925")));
