@@ -155,6 +155,15 @@ std::string Shown(std::string_view line, size_t kMax = 120) {
     return out;
 }
 
+constexpr size_t kNoOnto = static_cast<size_t>(-1);
+
+// Where an unquoted "onto" splits "drag PATH onto PATH".
+size_t OntoWord(const ScriptCommand& c) {
+    for (size_t i = 0; i < c.words.size(); ++i)
+        if (c.words[i] == "onto" && !c.quoted[i]) return i;
+    return kNoOnto;
+}
+
 // Checks the shape of one command; the message says what it should look like.
 bool Check(const ScriptCommand& c, std::string& error) {
     const size_t n = c.words.size();
@@ -169,10 +178,13 @@ bool Check(const ScriptCommand& c, std::string& error) {
     eng::Vec2 dir;
     if (v == "tap" || v == "press" || v == "release") return n >= 1 || usage((v + " PATH").c_str());
     if (v == "drag") {
+        const size_t onto = OntoWord(c);
+        if (onto != kNoOnto) return (onto > 0 && onto + 1 < n) || usage("drag PATH onto PATH");
         if (n < 3 || !Number(c.words[n - 2], d) || !Number(c.words[n - 1], d))
-            return usage("drag PATH DX DY");
+            return usage("drag PATH DX DY, or drag PATH onto PATH");
         return true;
     }
+    if (v == "move") return n >= 1 || usage("move PATH");
     if (v == "swipe") {
         if (n < 2 || !Direction(c.words[n - 1], dir)) return usage("swipe PATH left|right|up|down");
         return true;
@@ -215,10 +227,10 @@ bool Check(const ScriptCommand& c, std::string& error) {
         return usage("expect label PATH TEXT, expect pref KEY VALUE, or expect visible PATH");
     }
     if (v == "quit") return n == 0 || usage("quit");
-    error =
-        "unknown command '" + v +
-        "'; commands: tap, press, release, drag, swipe, type, key, wait, frames, pause, screenshot, print, "
-        "expect, quit";
+    error = "unknown command '" + v +
+            "'; commands: tap, press, release, drag, move, swipe, type, key, wait, frames, pause, "
+            "screenshot, print, "
+            "expect, quit";
     return false;
 }
 
@@ -385,6 +397,14 @@ bool ScriptDriver::Centre(eng::Object& o, eng::Vec2& window, std::string& found)
     return true;
 }
 
+void ScriptDriver::MoveFinger(eng::Vec2 from, eng::Vec2 to, int frames) {
+    ui::UI& ui = ui::UI::Of(engine_);
+    for (int i = 1; i <= frames; ++i) {
+        ui.TouchMove(from + (to - from) * (float(i) / frames));
+        Frames(1);
+    }
+}
+
 bool ScriptDriver::Drag(eng::Object& o, eng::Vec2 deltaUI, int frames, std::string& found) {
     eng::Vec2 start;
     if (!Centre(o, start, found)) return false;
@@ -443,6 +463,33 @@ bool ScriptDriver::Execute(const ScriptCommand& c, std::string& found) {
         ui.TouchUp(at);
         pressing_ = false;
         Frames(1);
+        return true;
+    }
+    if (v == "drag" && OntoWord(c) != kNoOnto) {
+        const size_t onto = OntoWord(c);
+        eng::Object* from = object(0, onto);
+        if (!from) return false;
+        eng::Object* to = object(onto + 1, n);
+        eng::Vec2 start, end;
+        if (!to || !Centre(*from, start, found) || !Centre(*to, end, found)) return false;
+        ui.TouchDown(start);
+        Frames(1);
+        MoveFinger(start, end, kDragFrames);
+        ui.TouchUp(end);
+        Frames(1);
+        return true;
+    }
+    if (v == "move") {
+        if (!pressing_) {
+            found = "no finger is down; press an object first";
+            return false;
+        }
+        eng::Object* to = object(0, n);
+        eng::Vec2 end;
+        if (!to || !Centre(*to, end, found)) return false;
+        MoveFinger(pressedAt_, end, kDragFrames);
+        // A release now lifts the finger where it went.
+        pressedAt_ = end;
         return true;
     }
     if (v == "drag" || v == "swipe") {

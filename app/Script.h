@@ -54,6 +54,8 @@ class ScriptDriver {
                           std::string& found) const;
     bool Centre(eng::Object& o, eng::Vec2& window, std::string& found) const;
     bool Drag(eng::Object& o, eng::Vec2 deltaUI, int frames, std::string& found);
+    // The finger, already down, moves in a straight line over the frames (one move a frame).
+    void MoveFinger(eng::Vec2 from, eng::Vec2 to, int frames);
 
     eng::Engine& engine_;
     std::ostream& out_;

@@ -17,6 +17,9 @@ struct MiniGameEntry {
 
 std::span<const MiniGameEntry> AllMiniGames();
 
+// The key "dontbelong" plays Don't Belong, or Unique while this stored setting is 1.
+inline constexpr const char* kPlaysUniquePreference = "dontbelongPlaysUnique";
+
 // Registers every template under "MiniGames/MG_" + key.
 void RegisterMiniGameTemplates(eng::Engine& engine);
 

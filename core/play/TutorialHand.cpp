@@ -82,3 +82,11 @@ eng::Routine TutorialHand::StepRoutine(float delay, std::function<void()> action
     // An action that showed or hid the hand has started over; this chain ends here.
     if (self && !isLast && self->chain_ == chain) self->RunSteps();
 }
+
+eng::Component* TutorialHand::CloneOnto(eng::Object& target) const {
+    auto* copy = target.AddComponent<TutorialHand>();
+    copy->cloned_.Copy(object(), Hand, copy->Hand);
+    copy->cloned_.Copy(object(), Point, copy->Point);
+    copy->SetEnabled(enabled());
+    return copy;
+}

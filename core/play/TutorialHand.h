@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/widgets/ClonedRefs.h"
 #include "platform/engine/Object.h"
 
 class TutorialHand : public eng::Component {
@@ -32,6 +33,8 @@ class TutorialHand : public eng::Component {
     void RunSteps();
     void InitCamera() {}
     size_t queuedSteps() const { return _steps.size(); }
+    // A copy has the same parts and no queued steps.
+    eng::Component* CloneOnto(eng::Object& target) const override;
 
   private:
     eng::Routine StepRoutine(float delay, std::function<void()> action, bool isLast);
@@ -40,4 +43,8 @@ class TutorialHand : public eng::Component {
     std::deque<TuturialStep> _steps;
     std::vector<eng::RoutineHandle> waiting_;
     uint64_t chain_ = 0;
+    ClonedRefs cloned_;
+
+  protected:
+    void OnEnable() override { cloned_.Resolve(object()); }
 };

@@ -25,3 +25,12 @@ void Breathe::Update() {
         if (sprite_) sprite_->SetAlpha(a);
     }
 }
+
+eng::Component* Breathe::CloneOnto(eng::Object& target) const {
+    auto* copy = target.AddComponent<Breathe>();
+    copy->amplitude = amplitude;
+    copy->zoom = zoom;
+    copy->blink = blink;
+    copy->SetEnabled(enabled());
+    return copy;
+}

@@ -15,6 +15,8 @@ class Breathe : public eng::Component {
     bool zoom = true;
     bool blink = false;
 
+    eng::Component* CloneOnto(eng::Object& target) const override;
+
   protected:
     void Start() override;
     void Update() override;

@@ -11,7 +11,21 @@ eng::Color Times(eng::Color a, eng::Color b) {
 
 }  // namespace
 
+eng::Component* ClickReaction::CloneOnto(eng::Object& target) const {
+    auto* copy = target.AddComponent<ClickReaction>();
+    copy->cloned_.Copy(object(), buttonEventListener, copy->buttonEventListener);
+    copy->cloned_.Copy(object(), buttonTF, copy->buttonTF);
+    copy->cloned_.Copy(object(), buttonSPT, copy->buttonSPT);
+    copy->pulseOnClick = pulseOnClick;
+    copy->tintOnClick = tintOnClick;
+    copy->tintColor = tintColor;
+    copy->lightenOnClick = lightenOnClick;
+    copy->SetEnabled(enabled());
+    return copy;
+}
+
 void ClickReaction::Start() {
+    cloned_.Resolve(object());
     if (!buttonEventListener) buttonEventListener = &object();
     if (!buttonTF) buttonTF = &object();
     if (!buttonSPT) buttonSPT = object().GetComponent<ui::Sprite>();
@@ -28,6 +42,7 @@ void ClickReaction::Start() {
 }
 
 void ClickReaction::OnEnable() {
+    cloned_.Resolve(object());
     if (buttonTF) tw::Kill(engine(), tw::Target(*buttonTF));
     if (buttonSPT && grabbedOriginalColor) buttonSPT->SetColor(originalColor);
 }

@@ -2,6 +2,7 @@
 // sprite while pressed.
 #pragma once
 
+#include "core/widgets/ClonedRefs.h"
 #include "platform/engine/Object.h"
 #include "platform/tween/Tweens.h"
 
@@ -24,6 +25,8 @@ class ClickReaction : public eng::Component {
     eng::Color colorTinted;
     bool grabbedOriginalColor = false;
 
+    eng::Component* CloneOnto(eng::Object& target) const override;
+
   protected:
     void Start() override;
     void OnEnable() override;
@@ -34,4 +37,5 @@ class ClickReaction : public eng::Component {
 
     tw::Tween pulse_;
     bool bound_ = false;
+    ClonedRefs cloned_;
 };

@@ -29,3 +29,31 @@ void SameColorAs::UpdateColor() {
     if (!referenceObject) return;
     screen_colors::Paint(object(), screen_colors::ColorOf(*referenceObject, defaultColor));
 }
+
+eng::Component* ShareColor::CloneOnto(eng::Object& target) const {
+    auto* copy = target.AddComponent<ShareColor>();
+    copy->defaultColor = defaultColor;
+    copy->toObjects.resize(toObjects.size());
+    for (size_t i = 0; i < toObjects.size(); ++i)
+        copy->cloned_.Copy(object(), toObjects[i], copy->toObjects[i]);
+    copy->SetEnabled(enabled());
+    return copy;
+}
+
+void ShareColor::OnEnable() {
+    cloned_.Resolve(object());
+    UpdateObjects();
+}
+
+eng::Component* SameColorAs::CloneOnto(eng::Object& target) const {
+    auto* copy = target.AddComponent<SameColorAs>();
+    copy->defaultColor = defaultColor;
+    copy->cloned_.Copy(object(), referenceObject, copy->referenceObject);
+    copy->SetEnabled(enabled());
+    return copy;
+}
+
+void SameColorAs::OnEnable() {
+    cloned_.Resolve(object());
+    UpdateColor();
+}

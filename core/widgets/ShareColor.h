@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "core/widgets/ClonedRefs.h"
 #include "platform/engine/Object.h"
 
 class ShareColor : public eng::Component {
@@ -12,9 +13,13 @@ class ShareColor : public eng::Component {
     eng::Color defaultColor = eng::Color::White();
 
     void UpdateObjects();
+    eng::Component* CloneOnto(eng::Object& target) const override;
 
   protected:
-    void OnEnable() override { UpdateObjects(); }
+    void OnEnable() override;
+
+  private:
+    ClonedRefs cloned_;
 };
 
 class SameColorAs : public eng::Component {
@@ -23,9 +28,13 @@ class SameColorAs : public eng::Component {
     eng::Color defaultColor = eng::Color::White();
 
     void UpdateColor();
+    eng::Component* CloneOnto(eng::Object& target) const override;
 
   protected:
-    void OnEnable() override { UpdateColor(); }
+    void OnEnable() override;
+
+  private:
+    ClonedRefs cloned_;
 };
 
 namespace screen_colors {

@@ -64,6 +64,11 @@ Vec3 Object::euler() const {
     return e;
 }
 
+void Object::SetEuler(Vec3 e) {
+    const Vec3 above = parent_ ? parent_->euler() : Vec3{};
+    localEuler_ = e - above;
+}
+
 Object* Object::child(int index) const {
     if (index < 0 || index >= childCount()) return nullptr;
     return children_[index].get();

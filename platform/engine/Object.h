@@ -131,6 +131,8 @@ class Object : public Lifetime {
     void SetPosition(Vec3 world);
     Vec3 lossyScale() const;
     Vec3 euler() const;  // sum of Euler angles up the chain (exact for rotations about one axis)
+    // Turns the object so that euler() becomes e under whatever its parents' turns are.
+    void SetEuler(Vec3 e);
 
     // Hierarchy. Children are in sibling order; destroyed ones are gone from the list at once.
     Object* parent() const { return parent_; }

@@ -51,6 +51,8 @@ struct Tweens::Node {
     bool concluding = false;
 
     Ease ease = kDefaultEase;
+    // Punches, shakes and wobbles take an ease only when one is given: it then paces their course.
+    bool easeGiven = false;
     float amplitude = 0;
     float period = 0;
     bool relative = false;
@@ -128,7 +130,10 @@ struct Tweens::ValueNode final : Node {
         const double legTime = std::clamp(t - static_cast<double>(leg) * duration, 0.0, duration);
         const bool back = !Forward(leg);
         const double p = duration > 0 ? legTime / duration : 1.0;
-        const double q = back ? 1 - p : p;
+        double q = back ? 1 - p : p;
+        if (shape != Shape::Ease && easeGiven)
+            q = std::clamp(static_cast<double>(Evaluate(ease, static_cast<float>(q), amplitude, period)), 0.0,
+                           1.0);
         detail::Vals v = start;
         switch (shape) {
             case Shape::Ease: {
@@ -536,6 +541,13 @@ int Tweens::Kill(const Target& target, bool complete) {
                      complete);
 }
 
+int Tweens::KillTree(const eng::Object& root, bool complete) {
+    int killed = Kill(Target(root), complete);
+    for (const auto& child : root.children())
+        if (child) killed += KillTree(*child, complete);
+    return killed;
+}
+
 int Tweens::KillAll(bool complete) {
     return KillWhere([](const Node&) { return true; }, complete);
 }
@@ -656,6 +668,7 @@ Self& Handle<Self>::SetEase(Ease ease, float amplitude, float period) {
     if (Tweens* s = service_.get())
         With(s->Find(id_), [&](Tweens::Node& n) {
             n.ease = ease;
+            n.easeGiven = true;
             n.amplitude = amplitude;
             n.period = period;
         });

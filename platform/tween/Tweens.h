@@ -161,7 +161,8 @@ class Tween;
 template <class Self>
 class Handle {
   public:
-    // See tw::Evaluate for amplitude and period. Punch, shake, vibrate and sequences keep their own shape.
+    // See tw::Evaluate for amplitude and period. A punch, shake or vibration keeps its own shape and,
+    // given an ease, runs its course at the ease's pace; sequences ignore it.
     Self& SetEase(Ease ease, float amplitude = 0, float period = 0);
     Self& SetDelay(float seconds);
     // legs: how many times it runs; yoyo legs alternate towards the end and back. -1: for ever.
@@ -276,6 +277,8 @@ class Tweens final : public eng::System, public eng::Lifetime {
     int Kill(std::string_view id, bool complete = false);
     int Kill(const Target& target, bool complete = false);
     int KillAll(bool complete = false);
+    // The tweens of the object, its components and everything below it.
+    int KillTree(const eng::Object& root, bool complete = false);
     bool IsTweening(int id) const;
     bool IsTweening(std::string_view id) const;
     bool IsTweening(const Target& target) const;
@@ -370,6 +373,9 @@ inline int Kill(eng::Engine& engine, std::string_view id, bool complete = false)
 }
 inline int Kill(eng::Engine& engine, const Target& target, bool complete = false) {
     return Tweens::Of(engine).Kill(target, complete);
+}
+inline int KillTree(const eng::Object& root, bool complete = false) {
+    return Tweens::Of(root.engine()).KillTree(root, complete);
 }
 inline bool IsTweening(eng::Engine& engine, int id) {
     return Tweens::Of(engine).IsTweening(id);

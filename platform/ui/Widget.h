@@ -90,6 +90,9 @@ class UIPanel : public Visual {
     void SetClipOffset(eng::Vec2 o) { clipOffset_ = o; }
     // The clip rectangle with its offset applied.
     eng::Rect visibleRect() const;
+    // The panel's extent: its clip rectangle's size.
+    float width() const { return clipRect_.width; }
+    float height() const { return clipRect_.height; }
 
     eng::Component* CloneOnto(eng::Object& target) const override;
 

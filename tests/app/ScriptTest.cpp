@@ -169,6 +169,24 @@ TEST_F(ScriptTest, AFailureNamesTheLineTheCommandAndWhatWasFound) {
     }
 }
 
+TEST_F(ScriptTest, DragsOntoAnObjectAndMovesAFingerThatIsDown) {
+    // The slider stands 500 units under the button.
+    EXPECT_EQ(Run("drag /UI Root/Slider onto /UI Root/Panel/Start Button\n"
+                  "expect pref dragX 0\n"
+                  "expect pref dragY 500\n"
+                  "press /UI Root/Slider\n"
+                  "move /UI Root/Panel/Name Field\n"
+                  "move /UI Root/Panel/Start Button\n"
+                  "release /UI Root/Slider\n"
+                  "expect pref dragY 500\n"),
+              app::kScriptOk)
+        << err.str();
+    // Only a finger that is down can move.
+    err.str("");
+    EXPECT_EQ(Run("move /UI Root/Panel/Start Button\n"), app::kScriptFailed);
+    EXPECT_NE(err.str().find("no finger is down"), std::string::npos) << err.str();
+}
+
 TEST_F(ScriptTest, AMalformedScriptStopsBeforeAnythingRuns) {
     const char* scripts[] = {
         "tap /UI Root/Panel/Start Button\njump /x",  // the tap must not happen
@@ -177,6 +195,9 @@ TEST_F(ScriptTest, AMalformedScriptStopsBeforeAnythingRuns) {
         "frames 2.5",
         "key F13",
         "drag /UI Root/Slider 10",
+        "drag /UI Root/Slider onto",
+        "drag onto /UI Root/Slider",
+        "move",
         "swipe /UI Root/Slider sideways",
         "tap",
         "print colour x",

@@ -3,6 +3,8 @@
 #include "assets/Assets.h"
 #include "core/play/ConfigLoader.h"
 #include "core/play/MiniGames.h"
+#include "core/play/VokConfig.h"
+#include "foundation/Debug.h"
 #include "foundation/SoundManager.h"
 #include "platform/testing/Headless.h"
 
@@ -221,4 +223,27 @@ TEST(ConfigLoader, EachLoadStartsTheChosenMusicASecondLaterAndNoManagerMeansNoMu
         EXPECT_EQ(f.h.audio().music[1].starts, withManager ? 2 : 0) << "the download's load starts it again";
         EXPECT_EQ(f.h.audio().music[0].starts, 0);
     }
+}
+
+TEST(ConfigLoader, TheConfigurationRecordAsAMapOfItsFields) {
+    VokConfig config;
+    config.appstoreVersion = 232;
+    SerializerUtilities::Map map = SerializerUtilities::Serialize(config);
+    EXPECT_EQ(map.size(), 4u) << "no game list: the field is left out";
+    EXPECT_EQ(map.at("mi"), 1);
+    EXPECT_EQ(map.at("appstoreVersion"), 232);
+    EXPECT_EQ(map.at("emailAddress"), VokConfig::kDefaultEmailAddress);
+    EXPECT_EQ(map.at("iTunesAppId"), VokConfig::kDefaultITunesAppId);
+
+    MiniGame safe;
+    safe.key = "safe";
+    safe.timer = {-1, 60, 20, 10};
+    config.miniGameList = std::vector<MiniGame>{safe};
+    map = SerializerUtilities::Serialize(config);
+    ASSERT_EQ(map.count("miniGameList"), 1u);
+    const svc::json::Json& list = map.at("miniGameList");
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].at("key"), "safe");
+    EXPECT_EQ(list[0].at("timer"), svc::json::Json::parse("[-1,60,20,10]"));
+    EXPECT_EQ(SerializerUtilities::Serialize(safe).size(), 21u) << "every field of a game record";
 }

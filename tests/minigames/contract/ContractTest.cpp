@@ -5,6 +5,7 @@
 #include <climits>
 #include <map>
 #include <string>
+#include <typeinfo>
 
 #include "assets/Assets.h"
 #include "core/play/VokConfig.h"
@@ -31,6 +32,15 @@ std::map<std::string, MiniGame> BuiltInRecords() {
     return records;
 }
 
+// A table entry is a key, or a key with the variant its setting selects ("dontbelong_unique").
+constexpr std::string_view kUniqueVariant = "dontbelong_unique";
+std::string KeyOf(std::string_view entry) {
+    return entry == kUniqueVariant ? "dontbelong" : std::string(entry);
+}
+void SelectVariant(std::string_view entry, PlayFixture& play) {
+    play.h.prefs().SetInt(Quorvel::kPlaysUniquePreference, entry == kUniqueVariant ? 1 : 0);
+}
+
 contract::Answer SolverOf(std::string_view key) {
     for (const auto& s : contract::AllSolvers())
         if (s.key == key) return s.answer;
@@ -44,9 +54,10 @@ MiniGame KeyOnly(std::string_view key) {
     return record;
 }
 
-MiniGame DefaultRecord(std::string_view key) {
-    PlayFixture probe(KeyOnly(key), &Quorvel::RegisterMiniGameTemplates);
-    MiniGameController* c = probe.gc->GetControllerInstanceForKey(std::string(key));
+MiniGame DefaultRecord(std::string_view entry) {
+    PlayFixture probe(KeyOnly(KeyOf(entry)), &Quorvel::RegisterMiniGameTemplates);
+    SelectVariant(entry, probe);
+    MiniGameController* c = probe.gc->GetControllerInstanceForKey(KeyOf(entry));
     return c ? c->MG_basicConfig() : MiniGame{};
 }
 
@@ -59,11 +70,18 @@ struct Contract : ::testing::TestWithParam<std::string> {
     void TearDown() override { gamekit::ResetSharedState(); }
 
     std::unique_ptr<PlayFixture> Play(MiniGame record, uint64_t seed = 7) {
-        record.key = GetParam();
-        return std::make_unique<PlayFixture>(record, &Quorvel::RegisterMiniGameTemplates,
-                                             testing_support::HeadlessOptions{seed});
+        record.key = KeyOf(GetParam());
+        auto play = std::make_unique<PlayFixture>(record, &Quorvel::RegisterMiniGameTemplates,
+                                                  testing_support::HeadlessOptions{seed});
+        SelectVariant(GetParam(), *play);
+        return play;
     }
-    std::unique_ptr<PlayFixture> Play(uint64_t seed = 7) { return Play(DefaultRecord(GetParam()), seed); }
+    std::string Key() const { return KeyOf(GetParam()); }
+    // A variant plays on the built-in record of its key, as it would in the game.
+    std::unique_ptr<PlayFixture> Play(uint64_t seed = 7) {
+        return Play(GetParam() == kUniqueVariant ? BuiltInRecords().at(Key()) : DefaultRecord(GetParam()),
+                    seed);
+    }
 
     // Answers every question right until the play is filed; false when a question never opened.
     bool PlayWhole(PlayFixture& play, int maxQuestions = 400) {
@@ -89,6 +107,8 @@ struct Contract : ::testing::TestWithParam<std::string> {
 };
 
 TEST_P(Contract, ItsTemplateAndBuiltInRecordAgreeWithTheGame) {
+    // The built-in record serves the default game of a shared key.
+    if (GetParam() == kUniqueVariant) GTEST_SKIP() << "the record is Don't Belong's";
     const std::string key = GetParam();
     PlayFixture probe(KeyOnly(key), &Quorvel::RegisterMiniGameTemplates);
     ASSERT_TRUE(probe.h.engine().templates().Has("MiniGames/MG_" + key));
@@ -117,7 +137,7 @@ TEST_P(Contract, TheTutorialPlaysThroughAndIsStored) {
     play->RunTutorial();
     ASSERT_TRUE(PlayWhole(*play));
     EXPECT_EQ(play->results, std::vector<ResultMode>{ResultMode::Tutorial});
-    EXPECT_EQ(QuorvelPrefs::GetInt("MiniTutorialCompleted:" + GetParam(), 0), 1);
+    EXPECT_EQ(QuorvelPrefs::GetInt("MiniTutorialCompleted:" + Key(), 0), 1);
 }
 
 TEST_P(Contract, PracticeAtEveryDifficultyStoresABestTime) {
@@ -127,7 +147,7 @@ TEST_P(Contract, PracticeAtEveryDifficultyStoresABestTime) {
         auto play = Play(11 + static_cast<int>(d));
         play->RunPractice(d);
         ASSERT_TRUE(PlayWhole(*play));
-        const std::string best = "BestTime_" + GetParam() + "." + std::to_string(static_cast<int>(d));
+        const std::string best = "BestTime_" + Key() + "." + std::to_string(static_cast<int>(d));
         EXPECT_GT(play->h.prefs().GetInt(best), 0) << best;
         for (auto s : play->controller()->questionStatus()) EXPECT_EQ(s, Status::correctAnswer);
     }
@@ -227,8 +247,25 @@ TEST_P(Contract, OddCatalogueValuesNeitherHangNorCrash) {
 
 std::vector<std::string> RegisteredKeys() {
     std::vector<std::string> keys;
-    for (const auto& g : Quorvel::AllMiniGames()) keys.emplace_back(g.key);
+    for (const auto& g : Quorvel::AllMiniGames()) {
+        keys.emplace_back(g.key);
+        if (g.key == "dontbelong") keys.emplace_back(kUniqueVariant);
+    }
     return keys;
+}
+
+TEST(ContractTable, TheSettingPicksUniqueForTheSharedKey) {
+    // One play screen at a time: the stored settings are the newest fixture's.
+    auto played = [](std::string_view entry) -> std::string {
+        PlayFixture play(KeyOnly("dontbelong"), &Quorvel::RegisterMiniGameTemplates);
+        SelectVariant(entry, play);
+        MiniGameController* c = play.gc->GetControllerInstanceForKey("dontbelong");
+        return c ? typeid(*c).name() : "";
+    };
+    const std::string dontBelong = played("dontbelong"), unique = played(kUniqueVariant);
+    EXPECT_FALSE(dontBelong.empty());
+    EXPECT_FALSE(unique.empty());
+    EXPECT_NE(dontBelong, unique);
 }
 
 TEST(ContractTable, EveryRegisteredGameHasASolver) {

@@ -37,6 +37,17 @@ class ObjectTest : public ::testing::Test {
     Headless h;
 };
 
+TEST_F(ObjectTest, AWorldTurnIsSetUnderATurnedParent) {
+    eng::Object* parent = h.engine().CreateObject("parent");
+    eng::Object* child = h.engine().CreateObject("child", parent);
+    parent->SetLocalEuler({0, 0, 30});
+    child->SetEuler({0, 0, 90});
+    EXPECT_FLOAT_EQ(child->localEuler().z, 60);
+    EXPECT_FLOAT_EQ(child->euler().z, 90);
+    child->SetEuler({0, 0, 0});
+    EXPECT_FLOAT_EQ(child->localEuler().z, -30);
+}
+
 TEST_F(ObjectTest, HooksRunInDocumentedOrder) {
     auto& e = h.engine();
     eng::Object* a = e.CreateObject("a");

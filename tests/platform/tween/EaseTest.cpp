@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/tween/Curve.h"
 #include "platform/tween/Ease.h"
 
 namespace {
@@ -107,6 +108,22 @@ TEST(EaseTest, DefaultIsQuadraticEaseOut) {
     EXPECT_EQ(tw::kDefaultEase, Ease::OutQuad);
     for (float p : {0.1f, 0.3f, 0.5f, 0.9f})
         EXPECT_FLOAT_EQ(tw::Evaluate(tw::kDefaultEase, p), 1 - (1 - p) * (1 - p));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CurveTest, StraightBetweenKeysAndLevelOutside) {
+    const tw::Curve curve{{1, 10}, {0, 0}, {2, 0}};
+    struct Case {
+        float t, want;
+    };
+    for (Case c :
+         {Case{-1, 0}, Case{0, 0}, Case{0.25f, 2.5f}, Case{1, 10}, Case{1.5f, 5}, Case{2, 0}, Case{9, 0}})
+        EXPECT_FLOAT_EQ(curve.Evaluate(c.t), c.want) << c.t;
+    EXPECT_EQ(tw::Curve{}.Evaluate(3), 0);
+    EXPECT_EQ(tw::Curve({{1, 4}}).Evaluate(-5), 4);
 }
 
 }  // namespace

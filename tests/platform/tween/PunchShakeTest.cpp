@@ -22,6 +22,19 @@ std::vector<eng::Vec3> Record(Headless& h, tw::Tween t, F read) {
     return seen;
 }
 
+// Given an ease, a punch runs its course at the ease's pace and still ends where it began.
+TEST(PunchTest, AnEasedPunchKeepsItsShapeAtTheEasesPace) {
+    Headless h;
+    eng::Object* plain = h.engine().CreateObject("plain");
+    eng::Object* eased = h.engine().CreateObject("eased");
+    tw::PunchScale(*plain, {0.2f, 0.2f, 0.2f}, 1, 1, 0);
+    tw::Tween t = tw::PunchScale(*eased, {0.2f, 0.2f, 0.2f}, 1, 1, 0).SetEase(tw::Ease::InCubic);
+    h.Frames(16);  // a quarter of the way: the eased one has barely begun
+    EXPECT_LT(eased->localScale().x - 1, (plain->localScale().x - 1) / 2);
+    Record(h, t, [eased] { return eased->localScale(); });
+    EXPECT_EQ(eased->localScale(), eng::Vec3::One());
+}
+
 TEST(PunchTest, AOneSwingPunchSwellsAndReturnsExactly) {
     Headless h;
     eng::Object* o = h.engine().CreateObject("button");

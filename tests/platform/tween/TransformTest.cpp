@@ -76,6 +76,19 @@ TEST_F(TransformTest, KillingAnObjectsTweensAndDestroyingIt) {
     EXPECT_EQ(tw::Tweens::Of(e).activeCount(), 0);
 }
 
+TEST_F(TransformTest, KillingASubtreesTweensLeavesTheRest) {
+    eng::Object* grandchild = e.CreateObject("g", o);
+    eng::Object* outside = e.CreateObject("outside");
+    tw::LocalMove(*parent, {10, 0, 0}, 1);
+    tw::Scale(*o, 2, 1);
+    tw::RotateZ(*grandchild, 90, 1);
+    tw::Tween kept = tw::Scale(*outside, 2, 1);
+    h.Frames(2);
+    EXPECT_EQ(tw::KillTree(*parent), 3);
+    EXPECT_TRUE(kept.IsActive());
+    EXPECT_EQ(tw::Tweens::Of(e).activeCount(), 1);
+}
+
 TEST_F(TransformTest, SpinTurnsAtItsSpeedWhileEnabled) {
     auto* spin = o->AddComponent<tw::SpinComponent>(90.0f);
     h.Frames(32);
