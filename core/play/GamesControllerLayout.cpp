@@ -112,7 +112,8 @@ GamesController* BuildGamesController(eng::Object* parent) {
     gc->gridTimer = Node(screen, "gridTimer")->AddComponent<GridTimer>();
 
     gc->titleLBL = LabelNode(screen, "titleLBL", "", {0, 610}, 40);
-    gc->topBannerLBL = LabelNode(screen, "topBannerLBL", "0:00.000", {0, 550}, 44);
+    gc->topBannerLBL =
+        LabelNode(screen, "topBannerLBL", "0:00.000", {0, 550}, 44, GamesController::ClockInk());
     eng::Object* barBack = SpriteNode(screen, "timerBack", "white", {0, 505}, {750, 12}, Hex("e6e6e6"));
     (void)barBack;
     gc->timerSPT = SpriteNode(screen, "timerSPT", "white", {-375, 505}, {750, 12}, Hex("405dbc"), 1);
