@@ -1,12 +1,9 @@
 #include "core/screens/GameScreens.h"
 
-#include "core/widgets/AnimatedTextLabel.h"
-#include "core/widgets/Breathe.h"
-#include "core/widgets/ConfettiPanel.h"
 #include "core/play/ConfigLoader.h"
-#include "core/screens/GameIcons.h"
 #include "core/play/GamesController.h"
 #include "core/play/GamesControllerLayout.h"
+#include "core/screens/GameIcons.h"
 #include "core/screens/LandingPanel.h"
 #include "core/screens/MenuPanel.h"
 #include "core/screens/MiniGameWidget.h"
@@ -14,15 +11,18 @@
 #include "core/screens/MinigameSelectPanel.h"
 #include "core/screens/NameEditorPanel.h"
 #include "core/screens/NewRecordPanel.h"
-#include "core/widgets/Panel.h"
 #include "core/screens/PanelManager.h"
 #include "core/screens/Popup.h"
 #include "core/screens/PopupTemplates.h"
 #include "core/screens/RandomGamePanel.h"
-#include "core/widgets/ScreenKit.h"
 #include "core/screens/TavolinPanel.h"
-#include "core/widgets/TrackClick.h"
 #include "core/screens/VokPlayerWG.h"
+#include "core/widgets/AnimatedTextLabel.h"
+#include "core/widgets/Breathe.h"
+#include "core/widgets/ConfettiPanel.h"
+#include "core/widgets/Panel.h"
+#include "core/widgets/ScreenKit.h"
+#include "core/widgets/TrackClick.h"
 #include "foundation/SoundManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Events.h"
@@ -43,6 +43,7 @@ using kit::Hex;
 constexpr float kTop = ui::Root::kHeight / 2;  // 667
 
 // Depths of the layers over the screens (UI panels ordered among the UI root's children).
+constexpr int kBackdropDepth = -100;
 constexpr int kScreenDepth = 0;
 constexpr int kMenuCloserDepth = 29;
 constexpr int kMenuDepth = 30;
@@ -535,6 +536,11 @@ GameScreens BuildGameScreens(eng::Object* uiRoot, bool withConfigLoader) {
     eng::Engine& engine = uiRoot->engine();
     RegisterScreenTemplates(engine);
     GameScreens s;
+
+    // What shows between a screen hidden and the next shown: the screens' own colour.
+    ui::UIPanel* backdrop = kit::PanelNode(uiRoot, "backdrop", kBackdropDepth);
+    kit::Sprite(&backdrop->object(), "background", "white", {}, {ui::Root::kWidth * 3, ui::Root::kHeight * 3},
+                Hex(kit::kBackground));
 
     eng::Object* musicObject = kit::Node(uiRoot, "MusicManager");
     s.music = musicObject->AddComponent<SoundManager>();

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "GameFixture.h"
+#include "core/widgets/ScreenKit.h"
+#include "platform/render/Renderer.h"
+
+using screens_test::GameTest;
+
+namespace {
+
+class ScreenLooks : public GameTest {
+  protected:
+    bool AnyScreenShown() {
+        for (IPanel* p :
+             std::initializer_list<IPanel*>{screens.landing, screens.list, screens.details, screens.random,
+                                            screens.result, screens.tavolin, screens.play})
+            if (p && p->screenObject()->activeInHierarchy()) return true;
+        return false;
+    }
+    // Sampled pixels of a drawn frame that are not the screens' own background colour.
+    int PixelsOffBackground() {
+        shot.Draw(engine());
+        const eng::Color b = kit::Hex(kit::kBackground);
+        const auto near = [](Uint8 a, float v) { return std::abs(int(a) - int(v * 255 + 0.5f)) <= 6; };
+        // Inside the scene's place only (no letter-box, no advert strip).
+        const render::Layout layout =
+            render::Layout::For(shot.width(), shot.height(), render::BannerShown(engine()));
+        const float fit =
+            std::min(float(layout.width) / ui::Root::kWidth, float(layout.sceneHeight()) / ui::Root::kHeight);
+        const int w = int(ui::Root::kWidth * fit), hgt = int(ui::Root::kHeight * fit);
+        const int left = (layout.width - w) / 2, top = (layout.sceneHeight() - hgt) / 2;
+        int n = 0;
+        for (int y = top + 10; y < top + hgt - 10; y += 40)
+            for (int x = left + 10; x < left + w - 10; x += 40) {
+                const SDL_Color c = shot.Pixel(x, y);
+                n += near(c.r, b.r) && near(c.g, b.g) && near(c.b, b.b) ? 0 : 1;
+            }
+        return n;
+    }
+
+    render::Offscreen shot{750, 1334};
+};
+
+TEST_F(ScreenLooks, BetweenTwoScreensOfAFadedSwitchTheScreensColourShows) {
+    ASSERT_TRUE(shot.ok()) << shot.error();
+    h.Seconds(1);
+    for (IPanel* to : std::initializer_list<IPanel*>{screens.list, screens.random, screens.list}) {
+        nav().SetRootPanel(to, true);
+        int between = 0;
+        for (int frame = 0; frame < 48; ++frame) {
+            h.Frames(1);
+            if (AnyScreenShown()) continue;
+            ++between;
+            ASSERT_EQ(PixelsOffBackground(), 0) << "frame " << frame << " of the switch";
+        }
+        EXPECT_GT(between, 0) << "the old screen is hidden before the new one shows";
+        EXPECT_EQ(current(), to);
+    }
+}
+
+}  // namespace
