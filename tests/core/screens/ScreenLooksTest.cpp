@@ -5,8 +5,11 @@
 #include <string>
 
 #include "GameFixture.h"
+#include "core/screens/MinigameDetailsPanel.h"
 #include "core/widgets/ScreenKit.h"
+#include "foundation/QuorvelPrefs.h"
 #include "platform/render/Renderer.h"
+#include "tests/core/play/DrawnText.h"
 
 using screens_test::GameTest;
 
@@ -59,6 +62,34 @@ TEST_F(ScreenLooks, BetweenTwoScreensOfAFadedSwitchTheScreensColourShows) {
         }
         EXPECT_GT(between, 0) << "the old screen is hidden before the new one shows";
         EXPECT_EQ(current(), to);
+    }
+}
+
+TEST_F(ScreenLooks, TheBestTimeStandsUnderItsDifficultyOrInTheMiddle) {
+    struct Case {
+        const char* what;
+        int easyBest;
+        float expectX;  // window pixels (the screen is 750 wide)
+    };
+    for (const Case& c : {Case{"never practised", -1, 375}, Case{"practised at Easy", 5000, 375 - 230}}) {
+        SCOPED_TRACE(c.what);
+        QuorvelPrefs::SetInt("BestTime_alpha.1", c.easyBest);
+        MiniGames::currentMgKey = "alpha";
+        MiniGames::SetCurrentDifficulty(MiniGameDifficulty::Easy);
+        nav().SetRootPanel(screens.list, false);
+        nav().SetRootPanel(screens.details, false);
+        h.Seconds(1);
+        shot.Draw(engine());
+        ui::DrawList list;
+        ui::CollectDrawList(engine(), list);
+        bool found = false;
+        for (const drawn_text::Piece& p : drawn_text::Pieces(list))
+            if (p.path.find("bestTimeLBL") != std::string::npos) {
+                found = true;
+                EXPECT_NEAR(p.box.x + p.box.width / 2, c.expectX, 20) << p.text;
+            }
+        EXPECT_TRUE(found);
+        EXPECT_TRUE(drawn_text::Overlaps(drawn_text::Pieces(list)).empty());
     }
 }
 
