@@ -147,8 +147,7 @@ GamesController* BuildGamesController(eng::Object* parent) {
     gc->footerTutorialTextLBL->GetComponent<ui::Label>()->SetOverflow(ui::Label::Overflow::ResizeHeight);
     gc->footerTutorialTextLBL->GetComponent<ui::Label>()->SetSize(680, 60);
 
-    gc->penaltyWarningLBL =
-        LabelNode(screen, "penaltyWarningLBL", "", {0, 470}, 40, QuorvelPrefs::colorRed(), 8);
+    gc->penaltyWarningLBL = LabelNode(screen, "penaltyWarningLBL", "", {0, 470}, 40, Hex("c8372d"), 8);
     gc->penaltyWarningLBL->SetActive(false);
     gc->goodAnswerSPT =
         SpriteNode(screen, "goodAnswerSPT", "check", {0, -40}, {300, 300}, QuorvelPrefs::colorGreen(), 8);

@@ -51,6 +51,14 @@ inline std::vector<Piece> Pieces(const ui::DrawList& list, float minAlpha = 0.05
             p.widget = item.widget;
             if (item.widget) p.path = PathOf(item.widget->object());
             p.box = {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+            if (item.clipped) {
+                // Only the part inside the clip is drawn.
+                const float x0 = std::max(p.box.x, item.clip.x), y0 = std::max(p.box.y, item.clip.y);
+                const float x1 = std::min(p.box.x + p.box.width, item.clip.x + item.clip.width);
+                const float y1 = std::min(p.box.y + p.box.height, item.clip.y + item.clip.height);
+                if (x1 - x0 < 2 || y1 - y0 < 2) continue;
+                p.box = {x0, y0, x1 - x0, y1 - y0};
+            }
             p.color = run.color;
             p.fontSize = std::abs(u1.y - u0.y);
             p.item = i;

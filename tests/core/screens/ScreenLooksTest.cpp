@@ -9,6 +9,7 @@
 #include "core/widgets/ScreenKit.h"
 #include "foundation/QuorvelPrefs.h"
 #include "platform/render/Renderer.h"
+#include "tests/core/play/Contrast.h"
 #include "tests/core/play/DrawnText.h"
 
 using screens_test::GameTest;
@@ -90,6 +91,33 @@ TEST_F(ScreenLooks, TheBestTimeStandsUnderItsDifficultyOrInTheMiddle) {
             }
         EXPECT_TRUE(found);
         EXPECT_TRUE(drawn_text::Overlaps(drawn_text::Pieces(list)).empty());
+    }
+}
+
+TEST_F(ScreenLooks, EveryScreenReadsAgainstWhatLiesBehindItsTexts) {
+    ASSERT_TRUE(shot.ok()) << shot.error();
+    // The details screen's time before a first practice is light grey, as its rules ask.
+    const std::vector<contrast::KeptPair> kept = {{QuorvelPrefs::hexLightGrey, kit::kBackground}};
+    struct Case {
+        const char* what;
+        IPanel* screen;
+        int easyBest;
+    };
+    for (const Case& c :
+         {Case{"landing", screens.landing, -1}, Case{"list", screens.list, -1},
+          Case{"details", screens.details, -1}, Case{"details practised", screens.details, 5000},
+          Case{"random", screens.random, -1}, Case{"hot seat", screens.tavolin, -1}}) {
+        SCOPED_TRACE(c.what);
+        QuorvelPrefs::SetInt("BestTime_alpha.1", c.easyBest);
+        MiniGames::currentMgKey = "alpha";
+        MiniGames::SetCurrentDifficulty(MiniGameDifficulty::Easy);
+        nav().SetRootPanel(c.screen, false);
+        h.Seconds(1.5);
+        for (const contrast::Finding& f : contrast::Check(engine(), shot, kept)) ADD_FAILURE() << f.Line();
+        if (const char* dir = std::getenv("QUORVEL_SHOTS"); dir && *dir) {
+            std::string error;
+            EXPECT_TRUE(shot.Save(engine(), std::string(dir) + "/screen_" + c.what + ".png", error)) << error;
+        }
     }
 }
 
