@@ -1,5 +1,7 @@
 #include "app/MainScene.h"
 
+#include "minigames/numbers/math/QuorvelMath.h"
+
 #include "app/TestMiniGame.h"
 #include "assets/Assets.h"
 #include "core/play/ConfigLoader.h"
@@ -17,6 +19,7 @@
 #include "platform/services/CurlHttp.h"
 #include "platform/services/DesktopDevice.h"
 #include "platform/services/SqlitePrefs.h"
+#include "platform/ui/Localization.h"
 #include "platform/ui/Root.h"
 #include "platform/ui/UI.h"
 
@@ -91,6 +94,9 @@ void BuildMainScene(eng::Engine& engine) {
     if (const auto* options = engine.Service<Options>();
         options && !options->configUrl.empty() && !engine.Service<ConfigAddresses>())
         engine.Emplace<ConfigAddresses>(ConfigAddresses{options->configUrl, {}});
+    // The number games write small numbers in words from the same table as every screen.
+    Quorvel::QuorvelMath::SetLocalizer(
+        [table = ui::UI::Of(engine).localization()](std::string_view key) { return table.Get(key); });
     Quorvel::RegisterMiniGameTemplates(engine);
     RegisterTestMiniGameIfAsked(engine);
     BuildGameScreens(&root.object());

@@ -20,6 +20,11 @@ void CoundDownPanel::Start() {
         });
 }
 
+void CoundDownPanel::ShowTexts(bool show) {
+    for (eng::Object* o : {modeLBL.get(), playerNameLBL.get(), counterLabel.get(), goButton.get()})
+        visuals::SetAlpha(o, show ? 1.0f : 0.0f);
+}
+
 bool CoundDownPanel::counting() const {
     return engine().IsRunning(count_);
 }
@@ -40,6 +45,7 @@ void CoundDownPanel::startAnimation(std::function<void()> completionHandler) {
     StopCountAndFade();
     object().SetActive(true);
     visuals::SetAlpha(&object(), 1);
+    ShowTexts(true);
     count_ = StartRoutine(CountRoutine(std::move(completionHandler)));
 }
 
@@ -59,6 +65,8 @@ eng::Routine CoundDownPanel::CountRoutine(std::function<void()> completionHandle
         while (engine().wallNow() < due && !goClicked) co_await eng::wait::NextFrame{};
     }
     count_ = {};
+    // The first question shows under the fading cover; the panel's own texts would lie over its.
+    ShowTexts(false);
     // The fade goes first, so that a new count asked for by the completion can stop it.
     if (object().GetComponent<ui::UIPanel>())
         Pellum::PLGUIHelper::FadeOutPanel(object());

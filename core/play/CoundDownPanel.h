@@ -32,6 +32,7 @@ class CoundDownPanel : public eng::Component {
   private:
     eng::Routine CountRoutine(std::function<void()> completionHandler);
     void StopCountAndFade();
+    void ShowTexts(bool show);
 
     eng::RoutineHandle count_;
 };

@@ -3,8 +3,8 @@
 #include "core/play/CoundDownPanel.h"
 #include "core/play/GridTimer.h"
 #include "core/play/MiniGames.h"
-#include "core/widgets/PlayScreenVisuals.h"
 #include "core/play/ScreenHooks.h"
+#include "core/widgets/PlayScreenVisuals.h"
 #include "foundation/Analytics.h"
 #include "foundation/PLGUIHelper.h"
 #include "foundation/QuorvelPrefs.h"
@@ -192,6 +192,10 @@ void GamesController::SetChromeForMode(MiniGameModes mgMode, bool isTutorial) {
     visuals::SetActive(backBT.get(), isTutorial);
     visuals::SetActive(surrenderBT.get(), !isTutorial);
     visuals::SetActive(timerSPT.get(), mgMode != MiniGameModes::Tutorial);
+    // A penalty flash of the last play may still be running.
+    visuals::KillTweens(topBannerLBL.get());
+    visuals::SetColor(topBannerLBL.get(), ClockInk());
+    if (auto* banner = topBannerLBL.get()) banner->SetLocalScale(eng::Vec3::One());
     visuals::SetText(topBannerLBL.get(), isTutorial ? "Tutorial" : "0:00.000");
     ShowTutorialText(isTutorial);
 }
@@ -210,7 +214,7 @@ void GamesController::UpdateMsTaken(bool penalized) {
     if (!c->MG_isTutorial())
         visuals::SetText(topBannerLBL.get(), QuorvelPrefs::FormattedMiliSeconds(c->msTaken));
     if (penalized) {
-        visuals::TweenColor(topBannerLBL.get(), QuorvelPrefs::colorRed(), eng::Color::White(), 1);
+        visuals::TweenColor(topBannerLBL.get(), QuorvelPrefs::colorRed(), ClockInk(), 1);
         visuals::PunchScale(topBannerLBL.get(), eng::Vec3::One() * 0.3f, 0.6f, 2, 0.5f);
     }
 }

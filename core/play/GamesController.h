@@ -9,8 +9,9 @@
 
 #include "core/play/MiniGame.h"
 #include "core/play/MiniGameController.h"
-#include "core/widgets/Panel.h"
 #include "core/play/ResultMode.h"
+#include "core/widgets/Panel.h"
+#include "foundation/QuorvelPrefs.h"
 #include "platform/engine/Object.h"
 
 class CoundDownPanel;
@@ -30,6 +31,9 @@ struct SurrenderPopup {
 
 class GamesController : public Panel {
   public:
+    // The clock banner's ink: a penalty flashes it red and fades back to this.
+    static eng::Color ClockInk() { return QuorvelPrefs::colorDarkGrey(); }
+
     // The play screen has no navigation bar.
     bool wantsNavBar() const override { return false; }
 

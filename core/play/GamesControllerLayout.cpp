@@ -112,14 +112,16 @@ GamesController* BuildGamesController(eng::Object* parent) {
     gc->gridTimer = Node(screen, "gridTimer")->AddComponent<GridTimer>();
 
     gc->titleLBL = LabelNode(screen, "titleLBL", "", {0, 610}, 40);
-    gc->topBannerLBL = LabelNode(screen, "topBannerLBL", "0:00.000", {0, 550}, 44);
+    gc->topBannerLBL =
+        LabelNode(screen, "topBannerLBL", "0:00.000", {0, 550}, 44, GamesController::ClockInk());
     eng::Object* barBack = SpriteNode(screen, "timerBack", "white", {0, 505}, {750, 12}, Hex("e6e6e6"));
     (void)barBack;
     gc->timerSPT = SpriteNode(screen, "timerSPT", "white", {-375, 505}, {750, 12}, Hex("405dbc"), 1);
     gc->timerSPT->GetComponent<ui::Sprite>()->SetPivot({0, 0.5f});
     gc->timerSPT->SetLocalScale({0, 1, 1});
 
-    eng::Object* grid = Node(screen, "questionProgressDotsGrid", {0, 455});
+    // Below the penalty label's line (470), so the label never lies over the dots.
+    eng::Object* grid = Node(screen, "questionProgressDotsGrid", {0, 420});
     // The dot row's cell width is sized for a row of 900 units; this screen is 750 wide, so the
     // row is drawn at 700 / 900 and a full row still fits with a margin.
     grid->SetLocalScale({700.0f / 900.0f, 700.0f / 900.0f, 1});
@@ -129,7 +131,7 @@ GamesController* BuildGamesController(eng::Object* parent) {
     g->pivot = {0.5f, 0.5f};
     gc->questionProgressDotsGrid = grid;
     eng::Object* dot =
-        SpriteNode(screen, "questionDotTemplate", "circle", {0, 455}, {30, 30}, eng::Color::White(), 2);
+        SpriteNode(screen, "questionDotTemplate", "circle", {0, 420}, {30, 30}, eng::Color::White(), 2);
     SpriteNode(dot, "right", "check", {}, {22, 22}, eng::Color::White(), 3);
     SpriteNode(dot, "wrong", "cross", {}, {22, 22}, eng::Color::White(), 3);
     SpriteNode(dot, "ring", "ring", {}, {30, 30}, QuorvelPrefs::colorLightGrey(), 3);
@@ -145,8 +147,7 @@ GamesController* BuildGamesController(eng::Object* parent) {
     gc->footerTutorialTextLBL->GetComponent<ui::Label>()->SetOverflow(ui::Label::Overflow::ResizeHeight);
     gc->footerTutorialTextLBL->GetComponent<ui::Label>()->SetSize(680, 60);
 
-    gc->penaltyWarningLBL =
-        LabelNode(screen, "penaltyWarningLBL", "", {0, 470}, 40, QuorvelPrefs::colorRed(), 8);
+    gc->penaltyWarningLBL = LabelNode(screen, "penaltyWarningLBL", "", {0, 470}, 40, Hex("c8372d"), 8);
     gc->penaltyWarningLBL->SetActive(false);
     gc->goodAnswerSPT =
         SpriteNode(screen, "goodAnswerSPT", "check", {0, -40}, {300, 300}, QuorvelPrefs::colorGreen(), 8);
@@ -196,12 +197,14 @@ GamesController* BuildGamesController(eng::Object* parent) {
     countdown->AddComponent<ui::UIPanel>()->SetDepth(15);
     Cover(countdown, "cover", Hex("f6f3ee"), 0);
     auto* panel = countdown->AddComponent<CoundDownPanel>();
-    panel->modeLBL = LabelNode(countdown, "modeLBL", "PRACTICE", {0, 300}, 40);
-    panel->playerNameLBL = LabelNode(countdown, "playerNameLBL", "", {0, 220}, 48);
+    // The number grows in from four times its size: at that size it still stays clear of the
+    // name above it and of the go button below.
+    panel->modeLBL = LabelNode(countdown, "modeLBL", "PRACTICE", {0, 370}, 40);
+    panel->playerNameLBL = LabelNode(countdown, "playerNameLBL", "", {0, 290}, 48);
     panel->playerNameLBL->GetComponent<ui::Label>()->SetLiteral(true);
-    panel->counterLabel = LabelNode(countdown, "counterLabel", "3", {0, 0}, 200, Hex("405dbc"), 2);
+    panel->counterLabel = LabelNode(countdown, "counterLabel", "3", {0, -60}, 100, Hex("405dbc"), 2);
     panel->goButton =
-        ButtonNode(countdown, "goButton", "roundedRect", "GO", {0, -300}, {300, 100}, Hex("51b38c"));
+        ButtonNode(countdown, "goButton", "roundedRect", "GO", {0, -460}, {300, 100}, Hex("51b38c"));
     countdown->SetActive(false);
     gc->countDownPanel = panel;
     return gc;

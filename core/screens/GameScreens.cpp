@@ -1,12 +1,9 @@
 #include "core/screens/GameScreens.h"
 
-#include "core/widgets/AnimatedTextLabel.h"
-#include "core/widgets/Breathe.h"
-#include "core/widgets/ConfettiPanel.h"
 #include "core/play/ConfigLoader.h"
-#include "core/screens/GameIcons.h"
 #include "core/play/GamesController.h"
 #include "core/play/GamesControllerLayout.h"
+#include "core/screens/GameIcons.h"
 #include "core/screens/LandingPanel.h"
 #include "core/screens/MenuPanel.h"
 #include "core/screens/MiniGameWidget.h"
@@ -14,15 +11,18 @@
 #include "core/screens/MinigameSelectPanel.h"
 #include "core/screens/NameEditorPanel.h"
 #include "core/screens/NewRecordPanel.h"
-#include "core/widgets/Panel.h"
 #include "core/screens/PanelManager.h"
 #include "core/screens/Popup.h"
 #include "core/screens/PopupTemplates.h"
 #include "core/screens/RandomGamePanel.h"
-#include "core/widgets/ScreenKit.h"
 #include "core/screens/TavolinPanel.h"
-#include "core/widgets/TrackClick.h"
 #include "core/screens/VokPlayerWG.h"
+#include "core/widgets/AnimatedTextLabel.h"
+#include "core/widgets/Breathe.h"
+#include "core/widgets/ConfettiPanel.h"
+#include "core/widgets/Panel.h"
+#include "core/widgets/ScreenKit.h"
+#include "core/widgets/TrackClick.h"
 #include "foundation/SoundManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Events.h"
@@ -43,6 +43,7 @@ using kit::Hex;
 constexpr float kTop = ui::Root::kHeight / 2;  // 667
 
 // Depths of the layers over the screens (UI panels ordered among the UI root's children).
+constexpr int kBackdropDepth = -100;
 constexpr int kScreenDepth = 0;
 constexpr int kMenuCloserDepth = 29;
 constexpr int kMenuDepth = 30;
@@ -77,7 +78,8 @@ eng::Object* MenuButton(eng::Object* screen, PanelManager* nav) {
 
 // The difficulty name on its badge: the badge sprite is the label's first child, drawn below it.
 ui::Label* DifficultyBadge(eng::Object* parent, Vec2 pos, int fontSize, Vec2 badgeSize) {
-    ui::Label* l = kit::Label(parent, "difficultyLBL", "EASY", pos, fontSize, eng::Color::White(), 6);
+    // Dark ink: the difficulty colours are light.
+    ui::Label* l = kit::Label(parent, "difficultyLBL", "EASY", pos, fontSize, Hex(kit::kInk), 6);
     kit::Card(&l->object(), "badge", {}, badgeSize, Hex(MiniGames::difficultyColors[1]), 5);
     return l;
 }
@@ -144,13 +146,13 @@ LandingPanel* BuildLanding(eng::Object* root, PanelManager* nav) {
             kit::Card(o, "tile" + std::to_string(i), {-240.0f + 120.0f * i, 380.0f + (i % 2) * 40.0f},
                       {100, 100}, Hex(colors[i]), 1);
         t->object().SetLocalEuler({0, 0, -12.0f + 6.0f * i});
-        kit::Label(&t->object(), "glyph", glyphs[i], {}, 52, eng::Color::White(), 2);
+        kit::Label(&t->object(), "glyph", glyphs[i], {}, 52, Hex(i == 0 ? kit::kCard : kit::kInk), 2);
     }
     kit::Label(o, "nameLBL", "Quorvel", {0, 170}, 96, Hex(kit::kBlue), 2);
     p->introLBL =
         kit::BoxLabel(o, "introLBL", "Short brain teasers to learn, to practise\nand to play with friends",
                       {0, 40}, {640, 120}, 32, Hex(kit::kSoftInk), 2);
-    p->startButton = kit::Button(o, "startButton", "START", {0, -260}, {440, 130}, Hex(kit::kGreen),
+    p->startButton = kit::Button(o, "startButton", "START", {0, -260}, {440, 130}, Hex(kit::kDeepGreen),
                                  eng::Color::White(), 52);
     p->_panelManager = nav;
     return p;
@@ -196,7 +198,7 @@ MinigameDetailsPanel* BuildDetails(eng::Object* root, PanelManager* nav) {
     for (int i = 0; i < 3; ++i) {
         eng::Object* b =
             kit::Button(diff, "Diff" + std::to_string(i + 1), names[i], {-230.0f + 230.0f * i, 0}, {210, 84},
-                        Hex(MiniGames::difficultyColors[i + 1]), eng::Color::White(), 30);
+                        Hex(MiniGames::difficultyColors[i + 1]), Hex(kit::kInk), 30);
         ui::Sprite* marker = kit::Sprite(b, "marker", "roundedFrame", {}, {226, 100}, Hex(kit::kInk), 1);
         marker->SetType(ui::Sprite::Type::Sliced);
         p->difficultyButtons.emplace_back(&marker->object());
@@ -210,11 +212,11 @@ MinigameDetailsPanel* BuildDetails(eng::Object* root, PanelManager* nav) {
 
     eng::Object* buttons = kit::Node(o, "buttonsGRP", {0, -200});
     p->practiceButton = kit::Button(buttons, "practiceButton", "PRACTICE", {0, 0}, {520, 110},
-                                    Hex(kit::kGreen), eng::Color::White(), 44);
+                                    Hex(kit::kDeepGreen), eng::Color::White(), 44);
     p->vokButton = kit::Button(buttons, "vokButton", "PLAY WITH FRIENDS", {0, -125}, {520, 100},
-                               Hex(kit::kPurple), eng::Color::White(), 36);
+                               Hex(kit::kPurple), Hex(kit::kInk), 36);
     p->tutorialButton = kit::Button(buttons, "tutorialButton", "TUTORIAL", {-135, -240}, {250, 90},
-                                    Hex(kit::kYellow), eng::Color::White(), 32);
+                                    Hex(kit::kYellow), Hex(kit::kInk), 32);
     p->backButton = kit::Button(buttons, "backButton", "BACK", {135, -240}, {250, 90}, Hex(kit::kSoftInk),
                                 eng::Color::White(), 32);
     p->buttonsGRP = buttons;
@@ -359,9 +361,9 @@ TavolinPanel* BuildTavolin(eng::Object* root, PanelManager* nav) {
     p->playersGrid = kit::Node(board, "playersGrid", {0, 180});
     p->addPlayerBT = kit::Button(board, "addPlayerBT", "+ ADD PLAYER", {0, -390}, {360, 80}, Hex("eef0f8"),
                                  Hex(kit::kBlue), 30);
-    p->startBT = kit::Button(board, "startBT", "START", {0, -500}, {460, 110}, Hex(kit::kGreen),
+    p->startBT = kit::Button(board, "startBT", "START", {0, -500}, {460, 110}, Hex(kit::kDeepGreen),
                              eng::Color::White(), 46);
-    p->playBT = kit::Button(board, "playBT", "PLAY TURN", {0, -500}, {460, 110}, Hex(kit::kGreen),
+    p->playBT = kit::Button(board, "playBT", "PLAY TURN", {0, -500}, {460, 110}, Hex(kit::kDeepGreen),
                             eng::Color::White(), 46);
     p->newGameBT = kit::Button(board, "newGameBT", "NEW GAME", {0, -500}, {460, 110}, Hex(kit::kBlue),
                                eng::Color::White(), 46);
@@ -535,6 +537,11 @@ GameScreens BuildGameScreens(eng::Object* uiRoot, bool withConfigLoader) {
     eng::Engine& engine = uiRoot->engine();
     RegisterScreenTemplates(engine);
     GameScreens s;
+
+    // What shows between a screen hidden and the next shown: the screens' own colour.
+    ui::UIPanel* backdrop = kit::PanelNode(uiRoot, "backdrop", kBackdropDepth);
+    kit::Sprite(&backdrop->object(), "background", "white", {}, {ui::Root::kWidth * 3, ui::Root::kHeight * 3},
+                Hex(kit::kBackground));
 
     eng::Object* musicObject = kit::Node(uiRoot, "MusicManager");
     s.music = musicObject->AddComponent<SoundManager>();

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <chrono>
 
-#include "core/widgets/AnimatedTextLabel.h"
 #include "core/play/GamesController.h"
-#include "core/screens/MiniGameWidget.h"
 #include "core/play/MiniGames.h"
+#include "core/screens/MiniGameWidget.h"
 #include "core/screens/MinigameSelectPanel.h"
 #include "core/screens/PanelManager.h"
 #include "core/screens/Popup.h"
-#include "core/widgets/ScreenKit.h"
 #include "core/screens/TavolinPanel.h"
+#include "core/widgets/AnimatedTextLabel.h"
+#include "core/widgets/ScreenKit.h"
 #include "foundation/Analytics.h"
 #include "foundation/QuorvelPrefs.h"
 #include "platform/tween/Transform.h"
@@ -55,6 +55,14 @@ void MinigameDetailsPanel::OnEnable() {
     if (buttonsGRP) buttonsGRP->SetLocalPosition({0, practised ? -340.0f : -200.0f, 0});
     if (miniGameWG) miniGameWG->object().SetLocalPosition({0, practised ? 400.0f : 300.0f, 0});
     if (difficultyGRP) difficultyGRP->SetActive(practised);
+    // The time group follows the Easy button even while the selector is hidden: its labels then
+    // stand off by that button's place, so they show in the middle of the screen.
+    const float shift =
+        practised || difficultyButtons.empty() || !difficultyButtons[0] || !difficultyButtons[0]->parent()
+            ? 0.0f
+            : -difficultyButtons[0]->parent()->localPosition().x;
+    for (ui::Label* label : {bestTimeLBL.get(), bestPlayerLBL.get()})
+        if (label) label->object().SetLocalPosition({shift, label->object().localPosition().y, 0});
 
     MiniGameDifficulty d = MiniGames::currentDifficulty();
     if (d == MiniGameDifficulty::Hard && MiniGames::BestTimeFor(key, MiniGameDifficulty::Hard) <= 0)

@@ -25,6 +25,9 @@ inline constexpr const char* kInk = QuorvelPrefs::hexDarkGrey;
 inline constexpr const char* kSoftInk = "8a8a8a";
 inline constexpr const char* kBlue = QuorvelPrefs::hexBlue;
 inline constexpr const char* kGreen = QuorvelPrefs::hexGreen;
+// Deeper tones of the named colours, for surfaces that carry white text and for text on the background.
+inline constexpr const char* kDeepGreen = "2f8a66";
+inline constexpr const char* kDeepRed = "c8372d";
 inline constexpr const char* kRed = QuorvelPrefs::hexRed;
 inline constexpr const char* kYellow = QuorvelPrefs::hexYellow;
 inline constexpr const char* kPurple = QuorvelPrefs::hexPurple;

@@ -5,6 +5,7 @@
 
 #include "app/MainScene.h"
 #include "app/Program.h"
+#include "minigames/numbers/math/QuorvelMath.h"
 #include "platform/render/Device.h"
 #include "platform/render/MixerAudio.h"
 #include "platform/render/Window.h"
@@ -94,3 +95,21 @@ TEST_F(MainSceneTest, TheWindowGetsItsShareVibrationAndAudio) {
 }
 
 }  // namespace
+
+TEST_F(MainSceneTest, NumbersInWordsComeFromTheLocalisationTable) {
+    options.headless = true;
+    Quorvel::QuorvelMath::SetLocalizer({});
+    auto e = app::MakeEngine(options, app::Mode::Headless);
+    app::InstallServices(*e, options, app::Mode::Headless);
+    e->LoadScene(app::BuildMainScene);
+    struct Case {
+        int number;
+        const char* words;
+    };
+    for (const Case& c : {Case{0, "zero"}, Case{4, "four"}, Case{10, "ten"}, Case{11, "11"}})
+        EXPECT_EQ(Quorvel::QuorvelMath::ToReadableString(c.number), c.words);
+    e.reset();
+    EXPECT_EQ(Quorvel::QuorvelMath::ToReadableString(4), "four")
+        << "the table outlives the engine it came from";
+    Quorvel::QuorvelMath::SetLocalizer({});
+}

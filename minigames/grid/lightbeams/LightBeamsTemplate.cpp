@@ -26,7 +26,6 @@ using ui::shape::Ellipse;
 using ui::shape::Line;
 using ui::shape::Polygon;
 using ui::shape::Rect;
-using ui::shape::Ring;
 
 ui::Recipe Tile(std::vector<ui::Shape> shapes) {
     ui::Recipe r;
@@ -44,8 +43,16 @@ ui::Shape Bend(float w, eng::Color c) {
 void AddSprites(ui::Atlas& atlas) {
     const eng::Color floor = kit::Hex(kFloor), shade = kit::Hex("000000", 0.25f);
     atlas.Add("square", Tile({Rect({0, 0, 1, 1}, 0.1f, floor)}));
-    atlas.Add("square_circle", Tile({Rect({0, 0, 1, 1}, 0.1f, floor),
-                                     Ring({0.1f, 0.1f, 0.8f, 0.8f}, 0.05f, kit::Hex("6f7fa6"))}));
+    // A fixed mirror stands on a bolted turntable: it stays put but turns. A thin ring around the
+    // bar read as a "no" sign.
+    std::vector<ui::Shape> bolted = {Rect({0, 0, 1, 1}, 0.1f, floor),
+                                     Ellipse({0.1f, 0.1f, 0.8f, 0.8f}, kit::Hex("4b5a7d"))};
+    for (float x : {0.12f, 0.76f})
+        for (float y : {0.12f, 0.76f}) {
+            bolted.push_back(Ellipse({x, y, 0.12f, 0.12f}, kit::Hex("141925")));
+            bolted.push_back(Ellipse({x + 0.02f, y + 0.02f, 0.08f, 0.08f}, kit::Hex("9aa6c2")));
+        }
+    atlas.Add("square_circle", Tile(bolted));
     // Wall: bricks with dark mortar.
     std::vector<ui::Shape> wall = {Rect({0, 0, 1, 1}, 0.06f, kit::Hex("6b5a52"))};
     for (float y : {0.33f, 0.66f}) wall.push_back(Rect({0, y - 0.02f, 1, 0.04f}, 0, shade));

@@ -37,7 +37,8 @@ eng::Object* BuildMemoryTemplate(eng::Object* parent) {
     root->AddComponent<ui::UIPanel>();
     // White behind the grey part of the instruction keeps it legible.
     kit::Card(root, "questionBG", {0, 330}, {640, 110}, eng::Color::White(), 0);
-    ui::Label* question = kit::Label(root, "questionLBL", "", {0, 330}, 44, kit::Hex(kit::kInk), 1);
+    // White, so the instruction's own colour codes show as written.
+    ui::Label* question = kit::Label(root, "questionLBL", "", {0, 330}, 44, eng::Color::White(), 1);
     kit::Card(root, "numberBG", {0, 60}, {560, 300}, eng::Color::White(), 0);
     ui::Label* number =
         kit::BoxLabel(root, "numberLBL", "", {0, 60}, {520, 260}, 120, kit::Hex(kit::kInk), 1);

@@ -40,7 +40,7 @@ eng::Object* BuildBuySellTemplate(eng::Object* parent) {
     eng::Object* root = kit::Node(parent, "MG_buysell");
     root->AddComponent<ui::UIPanel>();
     const eng::Color ink = kit::Hex(kit::kInk);
-    const eng::Color buyColor = kit::Hex(kit::kBlue), sellColor = kit::Hex(kit::kGreen);
+    const eng::Color buyColor = kit::Hex(kit::kBlue), sellColor = kit::Hex(kit::kDeepGreen);
     const eng::Color goalColor = kit::Hex(kit::kYellow);
 
     ui::Label* price = kit::Label(root, "stockPriceLBL", "Share Price: $0.00", {0, 430}, 34, ink, 2);

@@ -45,8 +45,8 @@ void MG_countDots::Awake() {
         ui::Label* button = answerButtons[j].get();
         if (!button) continue;
         eng::Ref<MG_countDots> self(this);
-        ui::Events::Of(button->object()).press.Add([self, j](eng::Object*, bool down) {
-            if (down && self) self->AnswerPressed(j);
+        ui::Events::Of(button->object()).click.Add([self, j](eng::Object*) {
+            if (self) self->AnswerPressed(j);
         });
     }
 }

@@ -110,7 +110,7 @@ eng::Object* BuildExactChangeTemplate(eng::Object* parent) {
     }
 
     eng::Object* confirm =
-        kit::Button(container, "confirmBT", "DONE", {0, -440}, {300, 90}, kit::Hex(kit::kGreen));
+        kit::Button(container, "confirmBT", "DONE", {0, -440}, {300, 90}, kit::Hex(kit::kDeepGreen));
 
     auto* game = root->AddComponent<MG_ExactChange>();
     game->m_priceLabel = price;

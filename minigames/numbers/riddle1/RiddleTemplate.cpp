@@ -21,7 +21,7 @@ eng::Object* BuildRiddleTemplate(eng::Object* parent) {
     auto* game = root->AddComponent<MG_riddle>();
     game->buttonColor = kit::Hex(kit::kBlue);
     game->dotColors = {kit::Hex("e53935"), kit::Hex("2e7dd7"), kit::Hex("2e9e5b"), kit::Hex("8e44ad"),
-                       kit::Hex("ef8c1a")};
+                       kit::Hex("c26a00")};
     for (int j = 0; j < MG_riddle::kAnswers; ++j)
         game->answerButtons[j] =
             gamekit::BuildAnswerButton(root, j, {-255.0f + 170.0f * j, -400}, {150, 110}, game->buttonColor);

@@ -131,6 +131,13 @@ void MG_safe::swipe(eng::Object*, eng::Vec2) {
     ShowWheels();
 }
 
+void MG_safe::swipe_Horizontal(eng::Object*, eng::Vec2 delta) {
+    if (!isActiveAndEnabled() || !TakesDrags()) return;
+    if (model_.DragStepHorizontal(delta.x, engine().time()))
+        if (GamesController* gc = MG_gamesController.get()) gc->PlaySound(windingSound);
+    ShowWheels();
+}
+
 void MG_safe::DragEnded() {
     TakesDrags();
     const SafeModel::DragEndResult result = model_.DragEnd(engine().time());

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/play/MG_card.h"
 #include "foundation/QuorvelPrefs.h"
 #include "foundation/SoundManager.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/DrawList.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
@@ -10,6 +14,7 @@
 #include "platform/ui/UI.h"
 #include "platform/ui/Widget.h"
 #include "tests/core/play/CoreFixture.h"
+#include "tests/core/play/DrawnText.h"
 
 using core_test::CoreFixture;
 
@@ -312,4 +317,102 @@ TEST(PlayScreen, ARunAskedForInTheFrameTheScreenFirstShowsStillStarts) {
     EXPECT_TRUE(game->object().activeInHierarchy());
     EXPECT_TRUE(game->MG_questionOpen());
     MiniGames::Reset();
+}
+
+namespace {
+
+// The darkest pixel of the clock banner's box on a drawn screen, as its largest channel.
+int ClockInkLevel(CoreFixture& f) {
+    render::Offscreen shot(750, 1334);
+    EXPECT_TRUE(shot.ok()) << shot.error();
+    if (!shot.ok()) return 255;
+    shot.Draw(f.h.engine());
+    int darkest = 255;
+    // The banner sits 550 units above the middle of the 1334-unit screen.
+    for (int y = 117 - 22; y <= 117 + 22; ++y)
+        for (int x = 375 - 90; x <= 375 + 90; ++x) {
+            const SDL_Color c = shot.Pixel(x, y);
+            darkest = std::min(darkest, static_cast<int>(std::max({c.r, c.g, c.b})));
+        }
+    return darkest;
+}
+
+}  // namespace
+
+TEST(PlayScreen, TheClockIsDrawnInItsInkAfterAPenaltyAndInTheNextPlay) {
+    struct Case {
+        const char* what;
+        bool replayDuringFlash;
+    };
+    for (const Case& c : {Case{"after the flash", false}, Case{"next play", true}}) {
+        SCOPED_TRACE(c.what);
+        CoreFixture f(true);
+        f.StartPractice();
+        ASSERT_TRUE(f.UntilQuestion(0));
+        f.h.Seconds(1.1);
+        f.game()->Answer(false);
+        ASSERT_TRUE(f.UntilQuestion(1));
+        if (c.replayDuringFlash) {
+            f.game()->Answer(false);
+            f.h.Frames(2);
+            f.StartPractice();
+            f.h.Frames(3);
+            EXPECT_EQ(f.gc->topBannerLBL->GetComponent<ui::Label>()->color(), GamesController::ClockInk())
+                << "a new play starts on the clock's ink, whatever the last one left";
+            ASSERT_TRUE(f.UntilQuestion(0));
+        }
+        f.h.Seconds(1.5);
+        EXPECT_EQ(f.gc->topBannerLBL->GetComponent<ui::Label>()->color(), GamesController::ClockInk());
+        EXPECT_LT(ClockInkLevel(f), 0x60) << "the clock's digits are not dark ink on the light header";
+    }
+}
+
+TEST(PlayScreen, ThePenaltyLabelKeepsClearOfTheProgressDots) {
+    CoreFixture f(true);
+    f.StartPractice();
+    ASSERT_TRUE(f.UntilQuestion(0));
+    f.h.Seconds(1.1);
+    f.game()->Answer(false);
+    ui::DrawList list;
+    int seen = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        f.h.Frames(1);
+        ui::CollectDrawList(f.h.engine(), list);
+        for (const drawn_text::Piece& p : drawn_text::Pieces(list)) {
+            if (p.text.rfind("Penalty", 0) != 0) continue;
+            ++seen;
+            for (const ui::DrawItem& item : list.items) {
+                if (!item.widget || item.widget->object().name().rfind("questionDot", 0) != 0) continue;
+                ASSERT_FALSE(drawn_text::Overlap(p.box, drawn_text::BoxOf(item)))
+                    << "frame " << frame << ": the penalty label lies over " << item.widget->object().name();
+            }
+        }
+    }
+    EXPECT_GT(seen, 0);
+}
+
+TEST(PlayScreen, TheCountdownDrawsNoTextOverAnother) {
+    CoreFixture f(true);
+    MiniGames::currentPlayerName = "Annabel Lee";
+    MiniGames::SetIsTutorialCompleted(MG_TestGame::kKey, true);
+    MiniGames::currentMgKey = MG_TestGame::kKey;
+    f.gc->RunTavolin(MG_TestGame::kKey, MiniGameDifficulty::Easy);
+    ui::DrawList list;
+    bool faded = false;
+    for (int frame = 0; frame < 64 * 4; ++frame) {
+        f.h.Frames(1);
+        ui::CollectDrawList(f.h.engine(), list);
+        const auto pieces = drawn_text::Pieces(list);
+        const auto overlaps = drawn_text::Overlaps(pieces);
+        ASSERT_TRUE(overlaps.empty()) << "frame " << frame << ": " << overlaps.front();
+        // While the panel fades out over the first question, none of its texts lies over the game's.
+        if (f.gc->countDownPanel->object().activeSelf() && !f.gc->countDownPanel->counting()) {
+            faded = true;
+            for (const drawn_text::Piece& p : pieces)
+                EXPECT_EQ(p.path.find("countDownPanel"), std::string::npos)
+                    << "frame " << frame << ": " << p.text;
+        }
+    }
+    EXPECT_TRUE(faded);
+    MiniGames::currentPlayerName = "";
 }

@@ -120,6 +120,28 @@ TEST_F(CountDotsPlay, TheFirstTapStandsAndTapsBetweenQuestionsAreDropped) {
     EXPECT_EQ(background(0)->color(), game()->buttonColor);
 }
 
+TEST_F(CountDotsPlay, AnAnswerIsAClickNotAFingerDown) {
+    f.StartPractice(MiniGameDifficulty::Easy);
+    ASSERT_TRUE(f.UntilQuestionUncovered(0, 10));
+    f.Seconds(0.5);
+    const int right = RightButton();
+    struct Case {
+        const char* what;
+        eng::Vec2 releaseAt;
+    };
+    const eng::Vec2 on = f.WindowOf(button(right)->object());
+    for (const Case& c : {Case{"slid off onto another button", f.WindowOf(button(WrongButton())->object())},
+                          Case{"slid off onto the dots", f.WindowOf(game()->object())}}) {
+        SCOPED_TRACE(c.what);
+        f.Drag(on, {c.releaseAt});
+        f.Step(2);
+        EXPECT_EQ(game()->userAnswerButtonIndex, -1);
+        EXPECT_TRUE(f.TakesAnswers());
+    }
+    ASSERT_TRUE(f.Tap(button(right)));
+    EXPECT_EQ(game()->userAnswerButtonIndex, right);
+}
+
 TEST_F(CountDotsPlay, HotSeatTurnIsFiledWithItsTime) {
     f.StartTavolin(MiniGameDifficulty::Hard);
     PlayAllRight(12);
