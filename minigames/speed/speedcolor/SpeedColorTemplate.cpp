@@ -48,7 +48,7 @@ eng::Object* BuildSpeedSignTemplate(eng::Object* parent) {
     // The equation drops in from above: it shows from under the progress row, not across the header.
     auto* panel = root->AddComponent<ui::UIPanel>();
     panel->SetClipping(true);
-    panel->SetClipRect({-375, -700, 750, 1170});
+    panel->SetClipRect({-375, -700, 750, 1120});
     ui::Label* equation = kit::Label(root, "questionLBL", "", {0, 200}, 84, kit::Hex(kit::kInk));
 
     const eng::Color tileColor = kit::Hex(kit::kBlue);
