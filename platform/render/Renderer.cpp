@@ -61,7 +61,7 @@ Layout Layout::For(int width, int height, bool banner) {
 
 bool BannerShown(eng::Engine& engine) {
     auto* advert = engine.Service<svc::Advert>();
-    return advert && advert->bannerShown();
+    return advert && advert->bannerOnScreen();
 }
 
 struct Renderer::Context {

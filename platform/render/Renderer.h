@@ -29,7 +29,7 @@ struct Layout {
     static Layout For(int width, int height, bool banner);
 };
 
-// True while the engine's advert service shows the banner.
+// True while the engine's advert service has a banner on the screen.
 bool BannerShown(eng::Engine& engine);
 
 class Renderer {

@@ -9,6 +9,7 @@
 
 #include "platform/render/Renderer.h"
 #include "platform/render/TextRender.h"
+#include "platform/services/DesktopDevice.h"
 #include "platform/services/Device.h"
 #include "platform/testing/Headless.h"
 #include "platform/ui/Label.h"
@@ -316,6 +317,28 @@ TEST_F(RendererTest, TheBannerStripIsReservedAtTheBottom) {
     EXPECT_TRUE(Near(off.Pixel(375, kH - 110), {0, 128, 0}, 2));
     EXPECT_TRUE(Near(off.Pixel(5, 600), {0, 0, 0}, 1));
     EXPECT_EQ(ui.screenHeight(), float(kH - 100));
+}
+
+TEST_F(RendererTest, TheDesktopAdvertTakesNoStripNorShowsInScreenshots) {
+    auto& advert = e.Emplace<svc::DesktopAdvert>();
+    e.Provide<svc::Advert>(&advert);
+    Sprite("fullscreen", "square", {0, 0}, {750, 1334}, {0, 0.5f, 0, 1});
+    advert.ShowBanner();
+    Draw();
+    EXPECT_TRUE(Near(off.Pixel(375, kH - 10), {0, 128, 0}, 2)) << "nothing is drawn at the bottom";
+    EXPECT_TRUE(Near(off.Pixel(5, 600), {0, 128, 0}, 2)) << "the scene is not pillar-boxed";
+    EXPECT_EQ(ui.screenHeight(), float(kH));
+    const std::string file = (h.dataDir() / "shared.png").string();
+    std::string error;
+    ASSERT_TRUE(render::SaveScreenshot(e, kW, kH, file, error)) << error;
+    SDL_Surface* img = IMG_Load(file.c_str());
+    ASSERT_NE(img, nullptr) << IMG_GetError();
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(img, SDL_PIXELFORMAT_RGBA32, 0);
+    ASSERT_NE(rgba, nullptr);
+    const auto* p = static_cast<const Uint8*>(rgba->pixels) + size_t(kH - 10) * rgba->pitch + 375 * 4;
+    EXPECT_TRUE(Near({p[0], p[1], p[2], 255}, {0, 128, 0}, 2)) << "the shared picture holds no banner";
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(img);
 }
 
 TEST_F(RendererTest, ScreenshotsAreWrittenAsPng) {
