@@ -646,17 +646,51 @@ void Renderer::DrawBanner(const Layout& layout) {
     }
 }
 
-void Renderer::Draw(eng::Engine& engine, eng::Vec2 shake) {
-    ++frame_;
-    itemsDrawn_ = 0;
-    itemsResampled_ = 0;
+bool Renderer::Collect(eng::Engine& engine, Layout& layout) {
     int w = 0, h = 0;
-    if (SDL_GetRendererOutputSize(target_, &w, &h) != 0 || w <= 0 || h <= 0) return;
-    const Layout layout = Layout::For(w, h, BannerShown(engine));
+    if (SDL_GetRendererOutputSize(target_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+    layout = Layout::For(w, h, BannerShown(engine));
     ui::UI& ui = ui::UI::Of(engine);
     ui.SetScreenSize(layout.width, layout.sceneHeight());
     ui::CollectDrawList(engine, list_);
+    return true;
+}
 
+uint64_t Renderer::FrameDigest(eng::Engine& engine, const Layout& layout, eng::Vec2 shake) const {
+    ui::UI& ui = ui::UI::Of(engine);
+    const uint64_t seed = (uint64_t(uint32_t(layout.width)) << 40) ^
+                          (uint64_t(uint32_t(layout.height)) << 20) ^ uint64_t(uint32_t(layout.strip)) ^
+                          ((ui.atlases().revision() + ui.textures().revision()) << 48);
+    uint64_t d = ui::Fingerprint(list_, seed);
+    uint32_t sx, sy;
+    std::memcpy(&sx, &shake.x, 4);
+    std::memcpy(&sy, &shake.y, 4);
+    return d ^ ((uint64_t(sx) << 32 | sy) * 0x9e3779b97f4a7c15ull);
+}
+
+void Renderer::Draw(eng::Engine& engine, eng::Vec2 shake) {
+    Layout layout;
+    if (!Collect(engine, layout)) return;
+    Render(layout, shake);
+    drawn_ = FrameDigest(engine, layout, shake);
+    hasDrawn_ = true;
+}
+
+bool Renderer::DrawIfChanged(eng::Engine& engine, eng::Vec2 shake, bool force) {
+    Layout layout;
+    if (!Collect(engine, layout)) return false;
+    const uint64_t digest = FrameDigest(engine, layout, shake);
+    if (!force && hasDrawn_ && digest == drawn_) return false;
+    Render(layout, shake);
+    drawn_ = digest;
+    hasDrawn_ = true;
+    return true;
+}
+
+void Renderer::Render(const Layout& layout, eng::Vec2 shake) {
+    ++frame_;
+    itemsDrawn_ = 0;
+    itemsResampled_ = 0;
     SDL_RenderSetClipRect(target_, nullptr);
     const SDL_Color bars = ToSDL(kLetterbox), back = ToSDL(kBackground);
     SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);

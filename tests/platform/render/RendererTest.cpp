@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "platform/render/Renderer.h"
@@ -85,6 +86,72 @@ TEST_F(RendererTest, SpritesAreDrawnInTheirColoursInDepthOrder) {
     EXPECT_TRUE(Near(At(-70, 300), {0, 255, 0}));             // green shows where red is not
     EXPECT_TRUE(Near(At(-180 + 29, 330 + 29), {255, 0, 0}));  // the circle's box corner is not painted
     EXPECT_TRUE(Near(At(200, -200), Background()));
+}
+
+TEST_F(RendererTest, OnlyAChangedFrameIsDrawnAgain) {
+    eng::Object* box = Sprite("box", "square", {0, 0}, {100, 100}, {1, 0, 0, 1});
+    eng::Object* o = e.CreateObject("label", &root.object());
+    auto* label = o->AddComponent<ui::Label>();
+    label->SetText("12");
+    auto* tex = e.CreateObject("tex", &root.object())->AddComponent<ui::TextureWidget>();
+    tex->SetSize(50, 50);
+    ui.textures().Add("pic", ui::Recipe{{ui::shape::Rect({0, 0, 1, 1})}, {64, 64}});
+    tex->SetTexture("pic");
+    auto& advert = e.Emplace<svc::RecordingAdvert>();
+    e.Provide<svc::Advert>(&advert);
+    ASSERT_TRUE(off.ok());
+    render::Renderer& r = *off.renderer();
+    EXPECT_TRUE(r.DrawIfChanged(e, {}, false)) << "the first frame";
+    EXPECT_FALSE(r.DrawIfChanged(e, {}, false));
+    EXPECT_TRUE(r.DrawIfChanged(e, {}, true)) << "forced";
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        Vec2 shake;
+    };
+    const Change changes[] = {
+        {"moved a pixel",
+         [&] {
+             box->SetLocalPosition({1, 0, 0});
+         },
+         {}},
+        {"recoloured",
+         [&] {
+             box->GetComponent<ui::Sprite>()->SetColor({1, 0, 0, 0.5f});
+         },
+         {}},
+        {"resized",
+         [&] {
+             box->GetComponent<ui::Sprite>()->SetSize({101, 100});
+         },
+         {}},
+        {"other sprite", [&] { box->GetComponent<ui::Sprite>()->SetSpriteName("circle"); }, {}},
+        {"turned",
+         [&] {
+             box->SetLocalEuler({0, 0, 5});
+         },
+         {}},
+        {"text", [&] { label->SetText("13"); }, {}},
+        {"text colour", [&] { label->SetText("[ff0000]13"); }, {}},
+        {"uv",
+         [&] {
+             tex->SetUVRect({0, 0.5f, 1, 1});
+         },
+         {}},
+        {"recipe replaced in place",
+         [&] {
+             ui.textures().Add("pic", ui::Recipe{{ui::shape::Ellipse({0, 0, 1, 1})}, {64, 64}});
+         },
+         {}},
+        {"hidden", [&] { o->SetActive(false); }, {}},
+        {"banner", [&] { advert.ShowBanner(); }, {}},
+        {"shaken", [] {}, {3, 0}},
+    };
+    for (const Change& c : changes) {
+        c.apply();
+        EXPECT_TRUE(r.DrawIfChanged(e, c.shake, false)) << c.what;
+        EXPECT_FALSE(r.DrawIfChanged(e, c.shake, false)) << c.what << ", then unchanged";
+    }
 }
 
 TEST_F(RendererTest, LabelsShowTheirColourCodes) {
