@@ -84,6 +84,9 @@ class Renderer {
     const Texture* TextTexture(std::string_view text, int pixelSize, SDL_Color color, bool& baked);
     void DrawItem(const ui::DrawItem& item, const ui::DrawList& list, Context& ctx);
     void DrawSprite(const ui::DrawItem& item, Context& ctx);
+    // An upright sprite of a one-colour rectangle recipe drawn as a filled rectangle; false
+    // when the sprite is not one.
+    bool FillSolid(const ui::DrawItem& item, Context& ctx);
     void DrawTexture(const ui::DrawItem& item, Context& ctx);
     void DrawLabel(const ui::DrawItem& item, const ui::DrawList& list, Context& ctx);
     // The software renderer samples turned triangles by nearest texel, so a turned item is drawn

@@ -154,6 +154,52 @@ TEST_F(RendererTest, OnlyAChangedFrameIsDrawnAgain) {
     }
 }
 
+// Plain rectangles are filled rather than copied from a texture: the same pixels either way.
+TEST_F(RendererTest, PlainRectanglesLookTheSameFilledAsCopied) {
+    ui.atlases().common().Add(
+        "plainCopied",
+        ui::Recipe{{ui::shape::Rect({0, 0, 1, 1}), ui::shape::Rect({0, 0, 0.1f, 0.1f}, 0, {1, 1, 1, 0})},
+                   {64, 64}});
+    struct Case {
+        const char* what;
+        Color color;
+        ui::Sprite::Type type;
+        float fill;
+        bool invert;
+        ui::Sprite::FillDirection direction;
+    };
+    using D = ui::Sprite::FillDirection;
+    const Case cases[] = {
+        {"opaque", {0.2f, 0.6f, 0.9f, 1}, ui::Sprite::Type::Simple, 1, false, D::Horizontal},
+        {"translucent", {1, 0, 0, 0.4f}, ui::Sprite::Type::Simple, 1, false, D::Horizontal},
+        {"half filled", {0, 0.5f, 0, 1}, ui::Sprite::Type::Filled, 0.5f, false, D::Horizontal},
+        {"half filled from the right", {0, 0.5f, 0, 1}, ui::Sprite::Type::Filled, 0.5f, true, D::Horizontal},
+        {"a third filled upwards", {0, 0, 1, 0.7f}, ui::Sprite::Type::Filled, 0.33f, false, D::Vertical},
+        {"sliced", {0.9f, 0.8f, 0.1f, 1}, ui::Sprite::Type::Sliced, 1, false, D::Horizontal},
+    };
+    Sprite("back", "square", {0, 0}, {750, 1334}, {0.5f, 0.5f, 0.5f, 1});
+    for (const Case& c : cases) {
+        eng::Object* a = Sprite("filled", "white", {-150, 0}, {200, 300}, c.color);
+        eng::Object* b = Sprite("copied", "plainCopied", {150, 0}, {200, 300}, c.color);
+        for (eng::Object* o : {a, b}) {
+            auto* s = o->GetComponent<ui::Sprite>();
+            s->SetType(c.type);
+            s->SetFillAmount(c.fill);
+            s->SetInvertFill(c.invert);
+            s->SetFillDirection(c.direction);
+        }
+        Draw();
+        for (float y = -140; y <= 140; y += 20)
+            for (float x = -95; x <= 95; x += 10) {
+                const SDL_Color f = At(-150 + x, y), k = At(150 + x, y);
+                EXPECT_TRUE(Near(f, {k.r, k.g, k.b}, 3)) << c.what << " at " << x << ", " << y;
+            }
+        e.Destroy(a);
+        e.Destroy(b);
+        e.Step(1.0 / 64);
+    }
+}
+
 TEST_F(RendererTest, LabelsShowTheirColourCodes) {
     eng::Object* o = e.CreateObject("label", &root.object());
     auto* label = o->AddComponent<ui::Label>();
