@@ -12,6 +12,7 @@
 #include "platform/render/Device.h"
 #include "platform/render/MixerAudio.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Synth.h"
 #include "platform/render/Window.h"
 #include "platform/services/CurlHttp.h"
 #include "platform/services/DesktopDevice.h"
@@ -30,6 +31,14 @@ std::string Stamp(eng::WallTime t) {
     char buf[32];
     std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
     return buf;
+}
+
+// Audio that plays nothing but knows how long each clip would play.
+svc::RecordingAudio& SilentAudio(eng::Engine& engine) {
+    auto& audio = engine.Emplace<svc::RecordingAudio>();
+    for (const render::SoundInfo& info : render::ClipTable())
+        audio.clipLengths[std::string(info.name)] = static_cast<float>(info.seconds);
+    return audio;
 }
 
 }  // namespace
@@ -55,7 +64,7 @@ void InstallServices(eng::Engine& engine, const Options& options, Mode mode, ren
         engine.Provide<svc::UrlOpener>(&engine.Emplace<svc::RecordingUrlOpener>());
         engine.Provide<svc::Share>(&engine.Emplace<svc::DesktopShare>(folder));
         engine.Provide<svc::Vibration>(&engine.Emplace<svc::CountingVibration>());
-        engine.Provide<svc::Audio>(&engine.Emplace<svc::RecordingAudio>());
+        engine.Provide<svc::Audio>(&SilentAudio(engine));
         return;
     }
 
@@ -73,7 +82,7 @@ void InstallServices(eng::Engine& engine, const Options& options, Mode mode, ren
     if (mixer.Open())
         engine.Provide<svc::Audio>(&mixer);
     else
-        engine.Provide<svc::Audio>(&engine.Emplace<svc::RecordingAudio>());
+        engine.Provide<svc::Audio>(&SilentAudio(engine));
 }
 
 void BuildMainScene(eng::Engine& engine) {

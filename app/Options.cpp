@@ -1,17 +1,22 @@
 #include "app/Options.h"
 
 #include <charconv>
+#include <limits>
 #include <set>
 
 namespace app {
 
 namespace {
 
+enum class Number { Ok, Malformed, TooLarge };
+
 template <class T>
-bool ParseNumber(const std::string& text, T& out) {
-    if (text.empty() || text[0] == '+') return false;
+Number ParseNumber(const std::string& text, T& out) {
+    if (text.empty() || text[0] == '+') return Number::Malformed;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size();
+    if (end != text.data() + text.size()) return Number::Malformed;
+    if (ec == std::errc::result_out_of_range) return text[0] == '-' ? Number::Malformed : Number::TooLarge;
+    return ec == std::errc() ? Number::Ok : Number::Malformed;
 }
 
 }  // namespace
@@ -57,7 +62,11 @@ ParseResult ParseOptions(const std::vector<std::string>& args, Options& out) {
             out.configUrl = v;
         } else if (name == "--seed") {
             uint64_t seed = 0;
-            if (!ParseNumber(v, seed)) return fail("--seed needs a whole number from 0 up, not '" + v + "'");
+            const Number n = ParseNumber(v, seed);
+            if (n == Number::TooLarge)
+                return fail("--seed " + v + " is too large (at most " +
+                            std::to_string(std::numeric_limits<uint64_t>::max()) + ")");
+            if (n != Number::Ok) return fail("--seed needs a whole number from 0 up, not '" + v + "'");
             out.seed = seed;
         } else if (name == "--script") {
             out.script = v;
@@ -65,7 +74,11 @@ ParseResult ParseOptions(const std::vector<std::string>& args, Options& out) {
             out.screenshot = v;
         } else if (name == "--frames") {
             int frames = 0;
-            if (!ParseNumber(v, frames) || frames < 0)
+            const Number n = ParseNumber(v, frames);
+            if (n == Number::TooLarge)
+                return fail("--frames " + v + " is too large (at most " +
+                            std::to_string(std::numeric_limits<int>::max()) + ")");
+            if (n != Number::Ok || frames < 0)
                 return fail("--frames needs a whole number from 0 up, not '" + v + "'");
             out.frames = frames;
         }

@@ -1,6 +1,7 @@
 #include "app/Program.h"
 
 #include <SDL.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <chrono>
@@ -15,6 +16,8 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
 #include "platform/services/DesktopDevice.h"
+#include "platform/services/FolderLock.h"
+#include "platform/services/SqlitePrefs.h"
 
 namespace app {
 
@@ -51,29 +54,50 @@ class LogSinks {
     std::unique_ptr<std::ofstream> file_;
 };
 
+// Reads the whole stream; false when it cannot be read at all (a folder, a closed descriptor).
+bool ReadAll(std::istream& in, std::string& text) {
+    std::ostringstream s;
+    // Empty input leaves failbit set on s, a read error on in: only the second is a failure.
+    in.peek();
+    if (in.bad() || (in.fail() && !in.eof())) return false;
+    if (!in.eof()) s << in.rdbuf();
+    if (in.bad()) return false;
+    text = s.str();
+    return true;
+}
+
 bool ReadScript(const std::string& name, std::istream& in, std::string& text, std::string& error) {
     if (name == "-") {
-        std::ostringstream s;
-        s << in.rdbuf();
-        if (in.bad()) {
+        // A stream on standard input does not tell a closed or folder descriptor from empty input.
+        struct stat st {};
+        if (&in == &std::cin && ::fstat(0, &st) != 0) {
+            error = "cannot read the script from standard input: it is closed";
+            return false;
+        }
+        if (&in == &std::cin && S_ISDIR(st.st_mode)) {
+            error = "cannot read the script from standard input: it is a folder";
+            return false;
+        }
+        if (!ReadAll(in, text)) {
             error = "cannot read the script from standard input";
             return false;
         }
-        text = s.str();
         return true;
+    }
+    std::error_code ec;
+    if (std::filesystem::is_directory(name, ec)) {
+        error = "cannot read the script " + name + ": it is a folder";
+        return false;
     }
     std::ifstream f(name, std::ios::binary);
     if (!f) {
         error = "cannot read the script " + name + ": " + std::strerror(errno);
         return false;
     }
-    std::ostringstream s;
-    s << f.rdbuf();
-    if (f.bad()) {
+    if (!ReadAll(f, text)) {
         error = "cannot read the script " + name;
         return false;
     }
-    text = s.str();
     return true;
 }
 
@@ -198,6 +222,22 @@ int Main(const std::vector<std::string>& args, std::istream& in, std::ostream& o
             return 2;
         }
         script = std::move(text);
+    }
+    // One run per data folder: a second one would overwrite the first one's changes.
+    const auto dir = svc::DiskDataFolder::DesktopPath(options.dataDir);
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (!svc::SqlitePrefs::PathFits(dir / svc::kPrefsFileName)) {
+        err << "quorvel: the data folder path is too long to keep preferences in (at most "
+            << svc::SqlitePrefs::kMaxPathLength - std::strlen("/prefs.db-journal")
+            << " characters): " << dir.string() << "\n";
+        return 2;
+    }
+    std::unique_ptr<svc::FolderLock> lock;
+    std::string why;
+    if (svc::FolderLock::Take(dir, lock, why) == svc::FolderLock::Result::InUse) {
+        err << "quorvel: the data folder " << dir.string() << " is in use by another quorvel run\n";
+        return kFolderInUse;
     }
     LogSinks logs(options);
     return options.headless ? RunHeadless(options, script, out, err) : RunWindow(options, err);

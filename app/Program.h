@@ -14,6 +14,9 @@
 
 namespace app {
 
+// The exit code of a run refused because another run holds its data folder.
+inline constexpr int kFolderInUse = 3;
+
 // An engine on the system clocks (window) or on manual clocks stepped by 1/64 s (headless),
 // seeded from --seed, else from the clock (window) or with 1 (headless).
 std::unique_ptr<eng::Engine> MakeEngine(const Options& options, Mode mode);

@@ -1,5 +1,6 @@
 #include "app/Script.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -81,8 +82,9 @@ bool Number(const std::string& s, double& out) {
 bool Count(const std::string& s, long& out) {
     if (s.empty()) return false;
     char* end = nullptr;
+    errno = 0;
     out = std::strtol(s.c_str(), &end, 10);
-    return end == s.c_str() + s.size();
+    return end == s.c_str() + s.size() && errno != ERANGE;
 }
 
 const std::map<std::string, ui::Key>& KeyNames() {
@@ -125,6 +127,32 @@ bool Direction(const std::string& d, eng::Vec2& v) {
     else
         return false;
     return true;
+}
+
+// The most a script may ask of the clocks: a day of game time, a year away from the game.
+constexpr double kMaxWaitSeconds = 86400;
+constexpr double kMaxPauseSeconds = 365.0 * 86400;
+constexpr long kMaxFrames = 86400L * 64;
+
+// A script line as a message quotes it: control bytes escaped, cut to a readable length.
+std::string Shown(std::string_view line, size_t kMax = 120) {
+    static const char* hex = "0123456789abcdef";
+    std::string out;
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (out.size() >= kMax) {
+            out += "...";
+            break;
+        }
+        const unsigned char ch = static_cast<unsigned char>(line[i]);
+        if (ch < 0x20 || ch == 0x7f) {
+            out += "\\x";
+            out += hex[ch >> 4];
+            out += hex[ch & 15];
+        } else {
+            out += static_cast<char>(ch);
+        }
+    }
+    return out;
 }
 
 constexpr size_t kNoOnto = static_cast<size_t>(-1);
@@ -171,12 +199,19 @@ bool Check(const ScriptCommand& c, std::string& error) {
         }
         return true;
     }
-    if (v == "wait" || v == "pause") {
-        if (n != 1 || !Number(c.words[0], d) || d < 0) return usage((v + " SECONDS (0 or more)").c_str());
+    if (v == "wait") {
+        if (n != 1 || !Number(c.words[0], d) || d < 0 || d > kMaxWaitSeconds)
+            return usage("wait SECONDS (0 to 86400)");
+        return true;
+    }
+    if (v == "pause") {
+        if (n != 1 || !Number(c.words[0], d) || d < 0 || d > kMaxPauseSeconds)
+            return usage("pause SECONDS (0 to 31536000)");
         return true;
     }
     if (v == "frames") {
-        if (n != 1 || !Count(c.words[0], l) || l < 0) return usage("frames N (0 or more)");
+        if (n != 1 || !Count(c.words[0], l) || l < 0 || l > kMaxFrames)
+            return usage("frames N (0 to 5529600)");
         return true;
     }
     if (v == "screenshot") return n >= 1 || usage("screenshot FILE");
@@ -245,7 +280,7 @@ bool ParseScript(std::string_view text, std::vector<ScriptCommand>& out, std::st
             out.push_back(std::move(c));
             continue;
         }
-        error = "line " + std::to_string(lineNo) + ": " + std::string(line) + ": " + why;
+        error = "line " + std::to_string(lineNo) + ": " + Shown(line) + ": " + Shown(why, 400);
         return false;
     }
     return true;
@@ -272,7 +307,7 @@ int ScriptDriver::Run(const std::vector<ScriptCommand>& commands) {
         }
         std::string found;
         if (!Execute(c, found)) {
-            err_ << "line " << c.line << ": " << c.source << ": " << found << "\n";
+            err_ << "line " << c.line << ": " << Shown(c.source) << ": " << Shown(found, 400) << "\n";
             out_.flush();
             err_.flush();
             return kScriptFailed;

@@ -1,6 +1,12 @@
 #include "foundation/Debug.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <ios>
+#include <iterator>
+#include <sstream>
+#include <stdexcept>
 
 #include "platform/engine/Log.h"
 #include "platform/ui/Label.h"
@@ -203,4 +209,102 @@ std::optional<int64_t> PriceParser::ParseManual(std::string_view price) {
         if (aboveHalf || (half && (cents & 1))) ++cents;
     }
     return cents;
+}
+
+namespace {
+
+// The C locale's currency style: no symbol, "-" for a negative amount, two decimals.
+class PlainMoneyPunct : public std::moneypunct<char, false> {
+  protected:
+    char do_decimal_point() const override { return '.'; }
+    char do_thousands_sep() const override { return ','; }
+    std::string do_grouping() const override { return "\3"; }
+    std::string do_negative_sign() const override { return "-"; }
+    int do_frac_digits() const override { return 2; }
+};
+
+bool IsCLocaleName(std::string_view name) {
+    return name.empty() || name == "C" || name == "POSIX" || name.rfind("C.", 0) == 0;
+}
+
+// Reads the whole text with money_get; the digits come in the smallest unit of the style.
+std::optional<std::string> ReadMoney(const std::string& text, const std::locale& locale, bool showbase) {
+    std::istringstream in(text);
+    in.imbue(locale);
+    if (showbase) in.setf(std::ios::showbase);
+    std::ios::iostate err = std::ios::goodbit;
+    std::string digits;
+    auto end = std::use_facet<std::money_get<char>>(locale).get(std::istreambuf_iterator<char>(in), {}, false,
+                                                                in, err, digits);
+    if ((err & std::ios::failbit) || end != std::istreambuf_iterator<char>()) return std::nullopt;
+    return digits;
+}
+
+}  // namespace
+
+std::locale PriceParser::MonetaryLocale() {
+    std::string name;
+    for (const char* variable : {"LC_ALL", "LC_MONETARY", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value && *value) {
+            name = value;
+            break;
+        }
+    }
+    const std::locale plain(std::locale::classic(), new PlainMoneyPunct);
+    if (IsCLocaleName(name)) return plain;
+    try {
+        return std::locale(std::locale::classic(), name.c_str(), std::locale::monetary);
+    } catch (const std::runtime_error&) {
+        eng::Log::Warning("PriceParser: the locale \"" + name +
+                          "\" is not installed; prices read in the C style");
+        return plain;
+    }
+}
+
+std::optional<int64_t> PriceParser::Parse(std::string_view price) {
+    return Parse(price, MonetaryLocale());
+}
+
+std::optional<int64_t> PriceParser::Parse(std::string_view price, const std::locale& locale) {
+    const auto& punct = std::use_facet<std::moneypunct<char, false>>(locale);
+    const size_t first = price.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return std::nullopt;
+    const std::string text(price.substr(first, price.find_last_not_of(" \t") - first + 1));
+    // With showbase the symbol must stand where the style puts it; without, a symbol written last
+    // would be left over.
+    std::optional<std::string> digits = ReadMoney(text, locale, true);
+    if (!digits) digits = ReadMoney(text, locale, false);
+    if (!digits) return std::nullopt;
+
+    const bool negative = !digits->empty() && digits->front() == '-';
+    std::string_view number(*digits);
+    if (negative) number.remove_prefix(1);
+    number.remove_prefix(std::min(number.find_first_not_of('0'), number.size()));
+    if (number.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+
+    // A text without the decimal point counts whole units; money_get gives their digits alone.
+    std::string withoutSymbol = text;
+    const std::string symbol = punct.curr_symbol();
+    if (!symbol.empty())
+        for (size_t at; (at = withoutSymbol.find(symbol)) != std::string::npos;)
+            withoutSymbol.erase(at, symbol.size());
+    const int fracDigits = std::max(0, punct.frac_digits());
+    const bool hasDecimals = fracDigits > 0 && withoutSymbol.find(punct.decimal_point()) != std::string::npos;
+    const int scale = hasDecimals ? fracDigits : 0;
+    if (number.size() > 18 || static_cast<int>(number.size()) - scale > 15) return std::nullopt;
+
+    int64_t units = 0;
+    for (char c : number) units = units * 10 + (c - '0');
+    int64_t cents = units;
+    if (scale < 2) {
+        for (int i = scale; i < 2; ++i) cents *= 10;
+    } else if (scale > 2) {
+        int64_t divisor = 1;
+        for (int i = 2; i < scale; ++i) divisor *= 10;
+        cents = units / divisor;
+        const int64_t rest = units % divisor;
+        if (rest * 2 > divisor || (rest * 2 == divisor && (cents & 1))) ++cents;
+    }
+    return negative ? -cents : cents;
 }

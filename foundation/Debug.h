@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <locale>
 #include <map>
 #include <optional>
 #include <string>
@@ -102,8 +103,48 @@ class JSONUtils {
                                          const std::function<void(const std::string&)>& action);
 };
 
+// Records opt in by their Bind field list (see platform/services/Json.h); a derived record's Bind
+// lists its base's fields too.
+class SerializerUtilities {
+  public:
+    using Map = std::map<std::string, svc::json::Json, std::less<>>;
+
+    // Each bound field's value by field name; a field holding no value (an empty optional) is left
+    // out. Nested records and lists come as JSON, where empty optionals stay null.
+    template <svc::json::detail::Record T>
+    static Map Serialize(const T& record) {
+        Map map;
+        Collector collector{map};
+        // Bind only reads the fields when given a collector.
+        const_cast<T&>(record).Bind(collector);
+        return map;
+    }
+
+  private:
+    struct Collector {
+        Map& map;
+        template <class F>
+        void operator()(std::string_view name, const F& field) {
+            svc::json::Json value = svc::json::detail::WriteValue(field);
+            if (!value.is_null()) map.insert_or_assign(std::string(name), std::move(value));
+        }
+    };
+};
+
 class PriceParser {
   public:
+    // Whole cents from a price in the desktop's currency style (MonetaryLocale). No value for
+    // text that does not read in that style.
+    static std::optional<int64_t> Parse(std::string_view price);
+    // The same in the currency style of locale: its symbol where the style puts it (it may be
+    // left out where the style sets no blank beside it), signs, grouping and decimal point, with
+    // exactly its number of decimals or none; a third decimal rounds half to even. Surrounding
+    // blanks are ignored.
+    static std::optional<int64_t> Parse(std::string_view price, const std::locale& locale);
+    // The locale LC_ALL, else LC_MONETARY, else LANG names, for its monetary category. The C
+    // locale (also when none is set, or the named one is not installed) leaves the currency
+    // style unset, so it reads prices as "1,234.56": "." before two decimals, "," grouping.
+    static std::locale MonetaryLocale();
     // Whole cents from a price text: only "0123456789,." are kept and "," reads as "."; a
     // third decimal rounds half to even. No value for text that does not read as a number.
     static std::optional<int64_t> ParseManual(std::string_view price);

@@ -6,11 +6,13 @@
 #include "minigames/speed/single/MG_unique.h"
 
 #include "minigames/grid/latinsquares/MG_latinSquares.h"
+#include "minigames/grid/lightbeams/MG_lightBeams.h"
 #include "minigames/grid/puzzleblox/MG_puzzleBlox.h"
 #include "minigames/maze/curvemaze/MG_curveMaze.h"
 #include "minigames/maze/mirrorme/MG_mirrorMe.h"
 #include "minigames/maze/pinballrecall/MG_pinballRecall.h"
 #include "minigames/maze/robotpursuit/MG_robotPursuit.h"
+#include "minigames/maze/mirrorpipes/MG_mirrorPipes.h"
 #include "minigames/maze/rotator/MG_rotator.h"
 #include "minigames/maze/trailtracker/MG_trailTracker.h"
 #include "minigames/memory/background/MG_background.h"
@@ -25,6 +27,9 @@
 #include "minigames/memory/pairmemory/MG_PairMemory.h"
 #include "minigames/memory/pairmemory/MG_pairFinder.h"
 #include "minigames/memory/stackeddiscs/MG_stacked_discs.h"
+#include "minigames/memory/imposter/MG_ColorImposter.h"
+#include "minigames/memory/imposter/MG_imposterEmoji.h"
+#include "minigames/memory/imposter/MG_theImposter.h"
 #include "minigames/memory/suitcase/MG_Suitcase.h"
 #include "minigames/memory/tapthecolor/MG_tapTheColor.h"
 #include "minigames/memory/dna/MG_DNApolymerase.h"
@@ -86,12 +91,14 @@ constexpr MiniGameEntry kMiniGames[] = {
     {"reverserps", &Mindolo::MiniGamesCollection::ReverseRPS::BuildReverseRPSTemplate},
     {"latinsquares", &Mindolo::MiniGamesCollection::LatinSquares::BuildLatinSquaresTemplate},
     {"puzzleblox", &Mindolo::MiniGamesCollection::PuzzleBlox::BuildPuzzleBloxTemplate},
+    {"lightbeams", &Mindolo::MiniGamesCollection::LightBeams::BuildLightBeamsTemplate},
     {"curvemaze", &Mindolo::MiniGamesCollection::Maze::BuildCurveMazeTemplate},
     {"rotator", &BuildRotatorTemplate},
     {"trailtracker", &Mindolo::MiniGamesCollection::TrailTracker::BuildTrailTrackerTemplate},
     {"mirrorme", &Mindolo::MiniGamesCollection::Maze::BuildMirrorMeTemplate},
     {"mirrorme2", &Mindolo::MiniGamesCollection::Maze::BuildMirrorCurvesTemplate},
     {"mirrorsticks", &Mindolo::MiniGamesCollection::Maze::BuildMirrorSticksTemplate},
+    {"mirrorpipes", &Mindolo::MiniGamesCollection::Maze::BuildMirrorPipesTemplate},
     {"cardmemory", &BuildCardMemoryTemplate},
     {"samesame", &BuildMemoryTemplate},
     {"dotmemory", &BuildDotMemoryTemplate},
@@ -108,6 +115,9 @@ constexpr MiniGameEntry kMiniGames[] = {
     {"missingpieces", &BuildMissingPiecesTemplate},
     {"background", &Mindolo::MiniGamesCollection::Background::BuildBackgroundTemplate},
     {"stacked_discs", &BuildStackedDiscsTemplate},
+    {"theimposter", &BuildTheImposterTemplate},
+    {"imposteremoji", &BuildImposterEmojiTemplate},
+    {"colorimposter", &BuildColorImposterTemplate},
     {"dna1", &Mindolo::MiniGamesCollection::MG_DNA::BuildDNAprimaseTemplate},
     {"dna2", &Mindolo::MiniGamesCollection::MG_DNA::BuildDNApolymeraseTemplate},
     {"reflex", &BuildReflexTemplate},

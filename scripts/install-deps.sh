@@ -7,6 +7,7 @@ packages=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
     fonts-dejavu-core fonts-noto-color-emoji python3
+    clang libclang-rt-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -53,7 +53,6 @@ std::string ConfigLoader::DefaultConfigText() const {
 }
 
 bool ConfigLoader::ReadsAsConfig(const std::string& text, VokConfig& into, std::string& why) const {
-    into = Config;
     if (!Utilities::SafeJson::Populate(text, into)) {
         why = "the text does not read as a configuration";
         return false;
@@ -66,13 +65,19 @@ bool ConfigLoader::ReadsAsConfig(const std::string& text, VokConfig& into, std::
 }
 
 bool ConfigLoader::LoadText(const std::string& text) {
-    VokConfig read;
+    VokConfig read = Config;
     std::string why;
     if (!ReadsAsConfig(text, read, why)) {
         eng::Log::Error("[CONFIG] " + why);
         return false;
     }
-    if (!MiniGames::LoadList(&*read.miniGameList)) return false;
+    MiniGameMap games;
+    if (!MiniGames::BuildCatalogue(&*read.miniGameList, games, false)) return false;
+    if (games.empty()) {
+        eng::Log::Error("[CONFIG] The game list gives no game to play");
+        return false;
+    }
+    MiniGames::Install(std::move(games));
     Config = std::move(read);
     for (auto handlers = onConfigUpdated_; auto& [id, handler] : handlers)
         if (handler) handler();
@@ -118,7 +123,8 @@ void ConfigLoader::FetchConfig() {
 }
 
 void ConfigLoader::OnDownloaded(const std::string& text) {
-    // Only a whole configuration whose game list gives a catalogue may replace the cache.
+    // Only a whole configuration whose game list gives a catalogue may replace the cache; a
+    // fresh record, so a text without a list cannot borrow the one in force.
     VokConfig read;
     std::string why;
     bool usable = ReadsAsConfig(text, read, why);

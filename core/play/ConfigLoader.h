@@ -52,7 +52,8 @@ class ConfigLoader : public eng::Component {
     void Awake() override;
 
   private:
-    // Fills a copy of Config and builds its catalogue; false (logged) when either fails.
+    // Fills into (a fresh record, or a copy of Config); false with the reason when the text does
+    // not read or has no game list.
     bool ReadsAsConfig(const std::string& text, VokConfig& into, std::string& why) const;
     bool LoadText(const std::string& text);
     std::string DefaultConfigText() const;

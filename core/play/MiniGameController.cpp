@@ -126,6 +126,12 @@ void MiniGameController::Run(const GameRound* gameRound, MiniGameModes inMode, i
                         " questions = " + std::to_string(MG_numberOfQuestions) + " at difficulty " +
                         std::to_string(d) + "; 1 is used");
         MG_numberOfQuestions = 1;
+    } else if (MG_numberOfQuestions > kMaxQuestions) {
+        // Every question gets a progress dot; past this many the row cannot show them.
+        eng::Log::Error("[VESK] Catalogue value out of range: " + record->key +
+                        " questions = " + std::to_string(MG_numberOfQuestions) + " at difficulty " +
+                        std::to_string(d) + "; " + std::to_string(kMaxQuestions) + " is used");
+        MG_numberOfQuestions = kMaxQuestions;
     }
 
     MG_gameTitle = record->title;
@@ -282,7 +288,8 @@ bool MiniGameController::MG_processWrongAnswer(bool) {
     if (gc) gc->Buzz();
     if (!isTutorial_) {
         const int p = MG_penaltySeconds;
-        float penalty = p >= 1 ? static_cast<float>(p) : static_cast<float>(-p) * MG_questionMaxDuration;
+        float penalty =
+            p >= 1 ? static_cast<float>(p) : static_cast<float>(-int64_t{p}) * MG_questionMaxDuration;
         // A non-positive question time must not buy time back.
         if (!(penalty > 0)) penalty = 0;
         const int count = gc ? gc->AddPenalty(penalty, true, 0, 0) : 1;

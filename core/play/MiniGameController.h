@@ -62,6 +62,8 @@ class MiniGameController : public eng::Component {
     float MG_questionMaxDuration = 8;
     int MG_penaltySeconds = -1;
     int MG_numberOfQuestions = 0;
+    // The most questions a play takes, whatever the catalogue asks.
+    static constexpr int kMaxQuestions = 100;
     int MG_difficulty = 0;
     std::string MG_gameTitle;
     float MG_questionTimeLeft = 0;

@@ -72,8 +72,24 @@ bool MiniGames::BuildCatalogue(const std::vector<MiniGame>* configMgList, MiniGa
 bool MiniGames::LoadList(const std::vector<MiniGame>* configMgList) {
     MiniGameMap fresh;
     if (!BuildCatalogue(configMgList, fresh, false)) return false;
-    allMiniGames = std::move(fresh);
+    Install(std::move(fresh));
     return true;
+}
+
+void MiniGames::Install(MiniGameMap games) {
+    allMiniGames = std::move(games);
+    reportedMissing_.clear();
+}
+
+bool MiniGames::IsOffered(std::string_view key) {
+    if (!allMiniGames.Find(key)) return false;
+    if (eng::Engine::Current().templates().Has(ControllerTemplatePath(key))) return true;
+    if (std::find(reportedMissing_.begin(), reportedMissing_.end(), key) == reportedMissing_.end()) {
+        reportedMissing_.emplace_back(key);
+        eng::Log::Warning("[VESK] The catalogue lists \"" + std::string(key) +
+                          "\", which this version has no game for; it is not offered");
+    }
+    return false;
 }
 
 MiniGameMap::Entry MiniGames::MiniGameForKey(std::string_view key) {
@@ -147,6 +163,7 @@ const char* MiniGames::DifficultyName(int difficulty) {
 
 void MiniGames::Reset() {
     allMiniGames = MiniGameMap();
+    reportedMissing_.clear();
     currentMgKey.clear();
     currentPlayerName.clear();
     latestMsTakenForCurrentMG = 0;

@@ -54,6 +54,11 @@ class MiniGames {
     static bool LoadList(const std::vector<MiniGame>* configMgList);
     // The same rules without installing anything; quiet drops the log lines.
     static bool BuildCatalogue(const std::vector<MiniGame>* configMgList, MiniGameMap& out, bool quiet);
+    // Makes a built catalogue the one in force.
+    static void Install(MiniGameMap games);
+    // Whether the screens may offer the key: it is in the catalogue and this build has its game.
+    // A listed key without a game is logged once per catalogue.
+    static bool IsOffered(std::string_view key);
     // Logs "Can not find minigame key: " + key when absent.
     static MiniGameMap::Entry MiniGameForKey(std::string_view key);
     static MiniGameMap::Entry currentMiniGame() { return MiniGameForKey(currentMgKey); }
@@ -84,5 +89,6 @@ class MiniGames {
     static void Reset();
 
   private:
+    static inline std::vector<std::string> reportedMissing_;
     static inline MiniGameDifficulty currentDifficulty_ = MiniGameDifficulty::Tutorial;
 };

@@ -1,7 +1,7 @@
 #include "core/screens/MinigameSelectPanel.h"
 
-#include "core/screens/MiniGameWidget.h"
 #include "core/play/MiniGames.h"
+#include "core/screens/MiniGameWidget.h"
 #include "core/screens/MinigameDetailsPanel.h"
 #include "core/screens/PanelManager.h"
 #include "core/screens/RandomGamePanel.h"
@@ -40,7 +40,7 @@ void MinigameSelectPanel::OnEnable() {
 void MinigameSelectPanel::BuildGrid(eng::Object* grid, const std::vector<std::string>& keys) {
     if (!grid) return;
     for (const std::string& key : keys) {
-        if (key.empty() || !MiniGames::allMiniGames.Find(key)) continue;
+        if (key.empty() || !MiniGames::IsOffered(key)) continue;
         eng::Object* made = engine().Instantiate(miniGameWidgetTemplate, grid);
         if (!made) return;
         auto* tile = made->GetComponent<MiniGameWidget>();

@@ -7,6 +7,7 @@
 #include "platform/tween/Transform.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Localization.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/UI.h"
 
@@ -54,6 +55,17 @@ Popup* Popup::QueryOne(const std::string& text, const std::string& buttonTitle, 
 Popup* Popup::QueryTwo(const std::string& text, const std::string& button0, const std::string& button1,
                        Handler selectedHandler) {
     return Make(kTwoButtonTemplate, text, {button0, button1}, std::move(selectedHandler));
+}
+
+Popup* Popup::QueryOneLocalized(const std::string& textKey, const std::string& buttonTitleKey,
+                                Handler selectedHandler) {
+    eng::Engine& engine = eng::Engine::Current();
+    return QueryOne(ui::Localize(engine, textKey), ui::Localize(engine, buttonTitleKey),
+                    std::move(selectedHandler));
+}
+
+Popup* Popup::Loading() {
+    return Alert(kLoadingText);
 }
 
 Popup* Popup::Alert(const std::string& text) {

@@ -28,6 +28,7 @@ class Popup : public eng::Component {
     static constexpr const char* kOneButtonTemplate = "OneButton";
     static constexpr const char* kTwoButtonTemplate = "TwoButton";
     static constexpr const char* kAlertParent = "AlertParent";
+    static constexpr const char* kLoadingText = "Loading";
 
     eng::Ref<eng::Object> chrome;
     eng::Ref<ui::Label> label;
@@ -40,7 +41,12 @@ class Popup : public eng::Component {
     static Popup* QueryOne(const std::string& text, const std::string& buttonTitle, Handler selectedHandler);
     static Popup* QueryTwo(const std::string& text, const std::string& button0, const std::string& button1,
                            Handler selectedHandler);
+    // QueryOne with both texts first looked up in the localisation table.
+    static Popup* QueryOneLocalized(const std::string& textKey, const std::string& buttonTitleKey,
+                                    Handler selectedHandler);
     static Popup* Alert(const std::string& text);
+    // The alert "Loading"; it stays until the caller closes it (or a tap, where dismissable).
+    static Popup* Loading();
     static Popup* AlertSprite(const std::string& text, const std::string& spriteName);
 
     void SetDismissable(bool dismissable);

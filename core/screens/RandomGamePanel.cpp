@@ -1,11 +1,12 @@
 #include "core/screens/RandomGamePanel.h"
 
 #include <algorithm>
+#include <cstdint>
 
-#include "core/screens/GameIcons.h"
 #include "core/play/GamesController.h"
-#include "core/screens/MiniGameWidget.h"
 #include "core/play/MiniGames.h"
+#include "core/screens/GameIcons.h"
+#include "core/screens/MiniGameWidget.h"
 #include "core/screens/MinigameSelectPanel.h"
 #include "core/screens/PanelManager.h"
 #include "core/screens/Popup.h"
@@ -24,7 +25,8 @@ float RandomGamePanel::pickOrder(const std::string& mgKey) {
     auto g = MiniGames::allMiniGames.Find(mgKey);
     if (!g) return 0;
     const int p = !EnableMathGames() && g->category == MiniGameCategory::Numbers ? 100 : 0;
-    const int sum = p + g->pickOrder + g->rejections();
+    // Catalogue and stored counts may be anything an int holds.
+    const int64_t sum = int64_t{p} + g->pickOrder + g->rejections();
     return static_cast<float>(sum) + engine().random().Range(0.0f, 1.0f);
 }
 
@@ -33,7 +35,7 @@ bool RandomGamePanel::PickNextGame() {
     const auto learnt = ArrayUtilities::SplitStoredList(QuorvelPrefs::GetString("recentMinigames", ""));
     std::vector<std::pair<std::string, float>> candidates;
     for (auto& g : MiniGames::allMiniGames)
-        if (std::find(learnt.begin(), learnt.end(), g->key) == learnt.end())
+        if (std::find(learnt.begin(), learnt.end(), g->key) == learnt.end() && MiniGames::IsOffered(g->key))
             candidates.emplace_back(g->key, 0.0f);
     if (candidates.empty()) {
         Popup::Timed::Alert("No more games available.", 2, {});

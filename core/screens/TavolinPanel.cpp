@@ -1,13 +1,13 @@
 #include "core/screens/TavolinPanel.h"
 
-#include "core/widgets/ConfettiPanel.h"
 #include "core/play/GamesController.h"
-#include "core/screens/MiniGameWidget.h"
 #include "core/play/MiniGames.h"
+#include "core/screens/MiniGameWidget.h"
 #include "core/screens/PanelManager.h"
 #include "core/screens/Popup.h"
-#include "core/widgets/ScreenKit.h"
 #include "core/screens/VokPlayerWG.h"
+#include "core/widgets/ConfettiPanel.h"
+#include "core/widgets/ScreenKit.h"
 #include "foundation/Analytics.h"
 #include "foundation/PLGUIHelper.h"
 #include "foundation/PLHelper.h"
@@ -175,6 +175,11 @@ void TavolinPanel::CreateNewPlayers(int nb) {
     for (int i = 0; i < nb; ++i)
         if (VokPlayerWG* row = CreatePlayer()) row->AnimateReveal(i);
     UpdateGameUI();
+}
+
+void TavolinPanel::AnimatePlayersReveal() {
+    for (size_t i = 0; i < rows_.size(); ++i)
+        if (rows_[i]) rows_[i]->AnimateReveal(static_cast<int>(i));
 }
 
 VokPlayerWG* TavolinPanel::CreatePlayer() {

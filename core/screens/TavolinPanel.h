@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/widgets/Panel.h"
 #include "core/screens/TavolinMatch.h"
+#include "core/widgets/Panel.h"
 
 class PanelManager;
 class GamesController;
@@ -68,6 +68,8 @@ class TavolinPanel : public Panel {
     void TutorialClicked();
 
     void CreateNewPlayers(int nb);
+    // Every row slides in again, one after another in turn order.
+    void AnimatePlayersReveal();
     VokPlayerWG* CreatePlayer();
     void ResetGame();
     void UpdateGameUI();

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -100,11 +101,12 @@ MixerAudio::Sound* MixerAudio::Load(std::map<std::string, Sound, std::less<>>& i
 void MixerAudio::Close() {
     if (open_) {
         Mix_HaltChannel(-1);
-        for (auto* table : {&clips_, &tracks_})
+        for (auto* table : {&clips_, &tracks_, &pitched_})
             for (auto& [name, sound] : *table)
                 if (sound.chunk) Mix_FreeChunk(sound.chunk);
         clips_.clear();
         tracks_.clear();
+        pitched_.clear();
         Mix_CloseAudio();
         open_ = false;
     }
@@ -114,14 +116,59 @@ void MixerAudio::Close() {
     }
 }
 
-void MixerAudio::PlayOneShot(std::string_view clip, float volume) {
+const MixerAudio::Sound* MixerAudio::Find(std::string_view clip) {
     auto it = clips_.find(ResolveClip(clip));
     if (it == clips_.end() || !it->second.chunk) {
         if (unknownReported_.insert(std::string(clip)).second)
             eng::Log::Warning("Audio: there is no clip named \"" + std::string(clip) + "\"");
+        return nullptr;
+    }
+    return &it->second;
+}
+
+void MixerAudio::PlayOneShot(std::string_view clip, float volume) {
+    const Sound* sound = Find(clip);
+    if (sound && open_) PlayChunk(sound->chunk, volume);
+}
+
+void MixerAudio::PlayOneShotPitched(std::string_view clip, float volume, float pitch) {
+    const Sound* sound = Find(clip);
+    if (!sound || !open_) return;
+    if (!(pitch > 0)) pitch = 1;
+    const int hundredths = std::clamp(static_cast<int>(std::lround(pitch * 100)), 25, 400);
+    if (hundredths == 100) {
+        PlayChunk(sound->chunk, volume);
         return;
     }
-    if (!open_) return;
+    const std::string key = std::string(ResolveClip(clip)) + "@" + std::to_string(hundredths);
+    auto it = pitched_.find(key);
+    if (it == pitched_.end()) {
+        // Read the frames at the pitch's pace, straight between neighbouring samples.
+        const int ch = std::max(1, channels_);
+        const size_t frames = sound->pcm.size() / ch;
+        const double step = hundredths / 100.0;
+        std::vector<float> mono;
+        mono.reserve(static_cast<size_t>(frames / step) + 1);
+        for (double at = 0; at + 1 < static_cast<double>(frames); at += step) {
+            const size_t i = static_cast<size_t>(at);
+            const double f = at - static_cast<double>(i);
+            const double a = sound->pcm[i * ch], b = sound->pcm[(i + 1) * ch];
+            mono.push_back(static_cast<float>((a + (b - a) * f) / 32767.0));
+        }
+        Load(pitched_, key, std::move(mono));
+        it = pitched_.find(key);
+    }
+    if (it != pitched_.end() && it->second.chunk) PlayChunk(it->second.chunk, volume);
+}
+
+float MixerAudio::ClipSeconds(std::string_view clip) const {
+    const std::string_view name = ResolveClip(clip);
+    for (const SoundInfo& info : ClipTable())
+        if (info.name == name) return static_cast<float>(info.seconds);
+    return 0;
+}
+
+void MixerAudio::PlayChunk(Mix_Chunk* chunk, float volume) {
     int ch = Mix_GroupAvailable(kEffectGroup);
     if (ch < 0) {
         ch = Mix_GroupOldest(kEffectGroup);
@@ -130,7 +177,7 @@ void MixerAudio::PlayOneShot(std::string_view clip, float volume) {
     }
     // The volume is set before the clip starts, so its first samples are at the right level.
     Mix_Volume(ch, MixVolume(volume * listener_));
-    Mix_PlayChannel(ch, it->second.chunk, 0);
+    Mix_PlayChannel(ch, chunk, 0);
 }
 
 void MixerAudio::SetMusicTrack(int s, std::string_view track) {

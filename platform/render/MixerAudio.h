@@ -31,6 +31,9 @@ class MixerAudio : public svc::Audio, public eng::System {
     const char* driver() const;
 
     void PlayOneShot(std::string_view clip, float volume = 1.0f) override;
+    // A pitch other than 1 plays a resampled copy, made once per clip and hundredth of pitch.
+    void PlayOneShotPitched(std::string_view clip, float volume, float pitch) override;
+    float ClipSeconds(std::string_view clip) const override;
     void SetMusicTrack(int source, std::string_view track) override;
     void PlayMusic(int source) override;
     void StopMusic(int source) override;
@@ -58,6 +61,8 @@ class MixerAudio : public svc::Audio, public eng::System {
     };
 
     bool OpenDevice();
+    void PlayChunk(Mix_Chunk* chunk, float volume);
+    const Sound* Find(std::string_view clip);
     Sound* Load(std::map<std::string, Sound, std::less<>>& into, std::string_view name,
                 std::vector<float> mono);
     Source& source(int s) { return music_[s == 1 ? 1 : 0]; }
@@ -71,6 +76,7 @@ class MixerAudio : public svc::Audio, public eng::System {
     int rate_ = 44100;
     std::map<std::string, Sound, std::less<>> clips_;
     std::map<std::string, Sound, std::less<>> tracks_;
+    std::map<std::string, Sound, std::less<>> pitched_;
     std::set<std::string, std::less<>> unknownReported_;
     Source music_[2];
     float listener_ = 1;

@@ -2,6 +2,8 @@
 // under a global listener volume. Clips are synthesised, so names are all there is.
 #pragma once
 
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +14,17 @@ class Audio {
   public:
     virtual ~Audio() = default;
     virtual void PlayOneShot(std::string_view clip, float volume = 1.0f) = 0;
+    // The clip at a pitch: 2 sounds an octave up and plays in half the time. Audio that cannot
+    // change pitch plays it as it is.
+    virtual void PlayOneShotPitched(std::string_view clip, float volume, float pitch) {
+        (void)pitch;
+        PlayOneShot(clip, volume);
+    }
+    // How long the clip plays at pitch 1, in seconds; 0 for a clip this audio does not know.
+    virtual float ClipSeconds(std::string_view clip) const {
+        (void)clip;
+        return 0;
+    }
 
     // Music sources 0 and 1 each loop one track.
     virtual void SetMusicTrack(int source, std::string_view track) = 0;
@@ -38,10 +51,24 @@ class RecordingAudio : public Audio {
         int starts = 0;
     };
     std::vector<std::string> oneShots;
+    std::vector<float> pitches;  // one per one-shot
+    // The clips' lengths, as the real audio would give them (the program fills it in).
+    std::map<std::string, float, std::less<>> clipLengths;
     Music music[2];
     float listener = 1;
 
-    void PlayOneShot(std::string_view clip, float) override { oneShots.emplace_back(clip); }
+    void PlayOneShot(std::string_view clip, float) override {
+        oneShots.emplace_back(clip);
+        pitches.push_back(1);
+    }
+    void PlayOneShotPitched(std::string_view clip, float, float pitch) override {
+        oneShots.emplace_back(clip);
+        pitches.push_back(pitch);
+    }
+    float ClipSeconds(std::string_view clip) const override {
+        const auto it = clipLengths.find(clip);
+        return it == clipLengths.end() ? 0.0f : it->second;
+    }
     void SetMusicTrack(int s, std::string_view t) override { at(s).track = std::string(t); }
     void PlayMusic(int s) override {
         at(s).playing = true;

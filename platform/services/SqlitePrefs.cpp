@@ -30,12 +30,24 @@ bool Exists(const fs::path& p) {
 
 }  // namespace
 
+bool SqlitePrefs::PathFits(const fs::path& file) {
+    std::error_code ec;
+    fs::path whole = fs::absolute(file, ec);
+    if (ec) whole = file;
+    return whole.string().size() + std::strlen("-journal") <= kMaxPathLength;
+}
+
 SqlitePrefs::SqlitePrefs(fs::path file) : file_(std::move(file)) {
     std::error_code ec;
     if (file_.has_parent_path()) fs::create_directories(file_.parent_path(), ec);
+    if (!PathFits(file_)) {
+        eng::Log::Error("Preferences run in memory because the path of " + file_.string() +
+                        " is too long for the store; changes made now will not be kept");
+        return;
+    }
     OpenResult r = Open();
     if (r == OpenResult::Unreadable && MoveAside()) r = Open();
-    if (r != OpenResult::Ok)
+    if (r != OpenResult::Ok && r != OpenResult::ReadOnly)
         eng::Log::Error("Preferences run in memory because " + file_.string() +
                         " cannot be used; changes made now will not be kept");
 }
@@ -49,10 +61,36 @@ namespace {
 
 // Reads every row of an existing store through a read-only connection, which leaves the file
 // and its journal exactly as they are when they turn out to be unreadable.
+// A URI naming the file, for the open flags a plain name cannot carry.
+std::string FileUri(const fs::path& file, const char* query) {
+    std::error_code ec;
+    fs::path whole = fs::absolute(file, ec);
+    std::string uri = "file:";
+    static const char* hex = "0123456789ABCDEF";
+    for (unsigned char ch : (ec ? file : whole).string()) {
+        if (ch == '?' || ch == '#' || ch == '%' || ch < 0x21 || ch >= 0x7f) {
+            uri += '%';
+            uri += hex[ch >> 4];
+            uri += hex[ch & 15];
+        } else {
+            uri += static_cast<char>(ch);
+        }
+    }
+    return uri + query;
+}
+
 int ReadStore(const fs::path& file, std::map<std::string, PrefValue, std::less<>>& out,
               std::string& failure) {
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    // A store in a folder that cannot be written cannot make its shared-memory file beside it.
+    if (rc == SQLITE_OK &&
+        sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        db = nullptr;
+        rc = sqlite3_open_v2(FileUri(file, "?immutable=1").c_str(), &db,
+                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    }
     auto fail = [&](int code, const char* what) {
         failure = std::string(what) + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(code));
         return code;
@@ -147,12 +185,18 @@ SqlitePrefs::OpenResult SqlitePrefs::Open() {
     std::map<std::string, PrefValue, std::less<>> loaded;
     std::error_code ec;
     const auto st = fs::status(file_, ec);
-    if (st.type() == fs::file_type::regular && fs::file_size(file_, ec) > 0 && !HasSqliteHeader(file_)) {
+    const bool existed = st.type() != fs::file_type::not_found;
+    if (st.type() == fs::file_type::directory) {
+        code = SQLITE_CANTOPEN;
+        failure = "it is a folder, not a file";
+    } else if (st.type() == fs::file_type::regular && fs::file_size(file_, ec) > 0 &&
+               !HasSqliteHeader(file_)) {
         code = SQLITE_NOTADB;
         failure = "not a SQLite file";
     } else if (st.type() != fs::file_type::not_found) {
         code = ReadStore(file_, loaded, failure);
     }
+    const bool readable = code == SQLITE_OK;
 
     if (code == SQLITE_OK) {
         auto step = [&](int rc, const char* what) {
@@ -186,8 +230,15 @@ SqlitePrefs::OpenResult SqlitePrefs::Open() {
         values_ = std::move(loaded);
         return OpenResult::Ok;
     }
-
     Close();
+    // The values read fine; only writing them back is not possible here.
+    if (existed && readable) {
+        values_ = std::move(loaded);
+        eng::Log::Warning("Preference store " + file_.string() + " can only be read (" + failure +
+                          "); the stored values are used, but changes made now will not be kept");
+        return OpenResult::ReadOnly;
+    }
+
     eng::Log::Error("Preference store " + file_.string() + " could not be opened or read (" + failure + ")");
     switch (code & 0xff) {
         case SQLITE_BUSY:

@@ -20,11 +20,16 @@ inline constexpr const char* kPrefsFileName = "prefs.db";
 class SqlitePrefs : public MemoryPrefs, public eng::System {
   public:
     // A file that is not a readable store is renamed to "<file>.corrupt-<n>" and a fresh one
-    // is started. When no file can be used at all the store runs in memory (and says so).
+    // is started. A store that can only be read gives its values and keeps no change; when no
+    // file can be used at all the store runs in memory (and says so).
     explicit SqlitePrefs(std::filesystem::path file);
     ~SqlitePrefs() override;
     SqlitePrefs(const SqlitePrefs&) = delete;
     SqlitePrefs& operator=(const SqlitePrefs&) = delete;
+
+    // The store's longest file name (its journal) must fit the store's path limit.
+    static constexpr size_t kMaxPathLength = 511;
+    static bool PathFits(const std::filesystem::path& file);
 
     bool Save() override;
 
@@ -43,7 +48,7 @@ class SqlitePrefs : public MemoryPrefs, public eng::System {
     void Changed(std::string_view key, bool wiped) override;
 
   private:
-    enum class OpenResult { Ok, Unreadable, Unavailable };
+    enum class OpenResult { Ok, Unreadable, Unavailable, ReadOnly };
     OpenResult Open();
     void Close();
     bool MoveAside();

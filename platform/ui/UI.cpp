@@ -49,6 +49,14 @@ Camera* UI::camera() const {
     return r ? r->camera() : nullptr;
 }
 
+std::vector<Camera*> UI::cameras() const {
+    std::vector<Camera*> all;
+    for (const auto& r : roots_)
+        if (Root* root = r.get())
+            if (Camera* c = root->camera()) all.push_back(c);
+    return all;
+}
+
 Atlas& UI::textures() {
     return *textures_;
 }

@@ -58,6 +58,8 @@ class UI : public eng::System {
     Root* root() const;      // the first live root
     Camera* camera() const;  // its camera
     const std::vector<eng::Ref<Root>>& roots() const { return roots_; }
+    // The live roots' cameras, first root first.
+    std::vector<Camera*> cameras() const;
 
     // Input, delivered at the next frame's input step (or by DispatchNow).
     void Push(InputEvent e);

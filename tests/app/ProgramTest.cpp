@@ -6,7 +6,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
+
+#include "platform/services/FolderLock.h"
 
 namespace {
 
@@ -89,6 +92,12 @@ TEST_F(ProgramTest, BadOptionsAndUnreadableScriptsEndWithTwo) {
         {"--frames", "--frames needs a value"},
         {"--headless --script '" + (dir / "missing.txt").string() + "'", "cannot read the script"},
         {"--headless " + Data() + " --script " + Script("tap\n"), "line 1: tap: expected: tap PATH"},
+        {"--headless " + Data() + " --script '" + dir.string() + "'", "it is a folder"},
+        {"--headless " + Data() + " --script - < '" + dir.string() + "'", "standard input: it is a folder"},
+        {"--headless " + Data() + " --script - <&-", "standard input: it is closed"},
+        {"--headless --data-dir '" + (dir / std::string(250, 'a') / std::string(250, 'b')).string() +
+             "' --frames 1",
+         "the data folder path is too long"},
     };
     for (const Case& c : cases) {
         Result r = Quorvel(c.args);
@@ -98,6 +107,22 @@ TEST_F(ProgramTest, BadOptionsAndUnreadableScriptsEndWithTwo) {
     Result help = Quorvel("--help");
     EXPECT_EQ(help.code, 0);
     EXPECT_NE(help.out.find("--config-url URL"), std::string::npos);
+}
+
+TEST_F(ProgramTest, ASecondRunOnAFolderInUseIsRefused) {
+    const fs::path data = dir / "data";
+    fs::create_directories(data);
+    std::unique_ptr<svc::FolderLock> held;
+    std::string why;
+    ASSERT_EQ(svc::FolderLock::Take(data, held, why), svc::FolderLock::Result::Held) << why;
+    Result refused = Quorvel("--headless " + Data() + " --frames 1");
+    EXPECT_EQ(refused.code, 3) << refused.out;
+    EXPECT_NE(refused.out.find("the data folder " + data.string() + " is in use"), std::string::npos)
+        << refused.out;
+    EXPECT_FALSE(fs::exists(data / "prefs.db")) << "nothing was written";
+    held.reset();
+    Result ok = Quorvel("--headless " + Data() + " --frames 1");
+    EXPECT_EQ(ok.code, 0) << ok.out;
 }
 
 TEST_F(ProgramTest, HeadlessFramesAndAScreenshotWithoutAScript) {

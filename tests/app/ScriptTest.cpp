@@ -204,6 +204,12 @@ TEST_F(ScriptTest, AMalformedScriptStopsBeforeAnythingRuns) {
         "expect",
         "quit now",
         "type \"unclosed",
+        "wait 1e10",
+        "wait 86401",
+        "pause 1e12",
+        "pause 31536001",
+        "frames 5529601",
+        "frames 99999999999999999999999",
     };
     for (const char* s : scripts) {
         SCOPED_TRACE(s);
@@ -213,6 +219,17 @@ TEST_F(ScriptTest, AMalformedScriptStopsBeforeAnythingRuns) {
     }
     EXPECT_FALSE(prefs.HasKey("taps"));
     EXPECT_EQ(e.frameCount(), 0u);
+}
+
+TEST(Script, AnErrorQuotesTheLineEscapedAndCut) {
+    std::string binary = "\x01\x02\x1b[2J";
+    for (int i = 0; i < 5000; ++i) binary += static_cast<char>(i % 32 == 10 ? 'x' : i % 32);
+    std::vector<app::ScriptCommand> commands;
+    std::string error;
+    ASSERT_FALSE(app::ParseScript(binary, commands, error));
+    EXPECT_LT(error.size(), 700u) << error.size();
+    EXPECT_NE(error.find("\\x01\\x02\\x1b[2J"), std::string::npos) << error;
+    for (char ch : error) EXPECT_GE(static_cast<unsigned char>(ch), 0x20) << "a raw control byte";
 }
 
 TEST(Options, ParseTheCommandLine) {
@@ -243,6 +260,13 @@ TEST(Options, ParseTheCommandLine) {
         auto res = app::ParseOptions(args, x);
         EXPECT_FALSE(res.ok) << args[0];
         EXPECT_FALSE(res.error.empty());
+    }
+    for (const auto& args : std::vector<std::vector<std::string>>{{"--seed", "18446744073709551616"},
+                                                                  {"--frames", "2147483648"}}) {
+        app::Options x;
+        auto res = app::ParseOptions(args, x);
+        EXPECT_FALSE(res.ok) << args[0];
+        EXPECT_NE(res.error.find("is too large"), std::string::npos) << res.error;
     }
 }
 

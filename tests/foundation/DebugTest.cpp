@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <locale>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -216,6 +219,201 @@ TEST(PriceParserTest, ManualParseGivesWholeCents) {
                                     {"1234567890123456", std::nullopt},
                                     {"000000000000000001", 100}})
         EXPECT_EQ(PriceParser::ParseManual(c.text), c.cents) << c.text;
+}
+
+// A currency style with the symbol after the amount, "." grouping and "," before the cents.
+struct EuroStyle : std::moneypunct<char, false> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+    std::string do_curr_symbol() const override { return "\xE2\x82\xAC"; }
+    std::string do_negative_sign() const override { return "-"; }
+    int do_frac_digits() const override { return 2; }
+    pattern do_pos_format() const override { return {{sign, value, space, symbol}}; }
+    pattern do_neg_format() const override { return {{sign, value, space, symbol}}; }
+};
+
+// The symbol first and three decimals.
+struct DinarStyle : std::moneypunct<char, false> {
+    char do_decimal_point() const override { return '.'; }
+    std::string do_curr_symbol() const override { return "KD"; }
+    std::string do_negative_sign() const override { return "-"; }
+    int do_frac_digits() const override { return 3; }
+    pattern do_pos_format() const override { return {{symbol, space, sign, value}}; }
+    pattern do_neg_format() const override { return {{symbol, space, sign, value}}; }
+};
+
+// Sets the locale variables for one test and puts the old values back.
+class LocaleEnvironment {
+  public:
+    explicit LocaleEnvironment(std::map<std::string, const char*> values) {
+        for (const char* name : {"LC_ALL", "LC_MONETARY", "LANG"}) {
+            const char* old = std::getenv(name);
+            saved_[name] = old ? std::optional<std::string>(old) : std::nullopt;
+            auto it = values.find(name);
+            if (it != values.end() && it->second)
+                setenv(name, it->second, 1);
+            else
+                unsetenv(name);
+        }
+    }
+    ~LocaleEnvironment() {
+        for (auto& [name, value] : saved_)
+            if (value)
+                setenv(name.c_str(), value->c_str(), 1);
+            else
+                unsetenv(name.c_str());
+    }
+
+  private:
+    std::map<std::string, std::optional<std::string>> saved_;
+};
+
+struct PriceCase {
+    const char* text;
+    std::optional<int64_t> cents;
+};
+
+void ExpectPrices(const std::locale& locale, const std::vector<PriceCase>& cases) {
+    for (const PriceCase& c : cases)
+        EXPECT_EQ(PriceParser::Parse(c.text, locale), c.cents) << "\"" << c.text << "\"";
+}
+
+TEST(PriceParserTest, CurrencyStyleOfTheLocale) {
+    SCOPED_TRACE("euro style");
+    ExpectPrices(std::locale(std::locale::classic(), new EuroStyle),
+                 {{"1.234,56 \xE2\x82\xAC", 123456},
+                  {"1.234,56", std::nullopt},
+                  {"12 \xE2\x82\xAC", 1200},
+                  {"0,99 \xE2\x82\xAC", 99},
+                  {"-3,50 \xE2\x82\xAC", -350},
+                  {"  7,00 \xE2\x82\xAC  ", 700},
+                  {"1,234.56", std::nullopt},
+                  {"12,5 \xE2\x82\xAC", std::nullopt},
+                  {"\xE2\x82\xAC 12,00", std::nullopt},
+                  {"1.23,00", std::nullopt},
+                  {"free", std::nullopt},
+                  {"", std::nullopt},
+                  {"1234567890123456,00 \xE2\x82\xAC", std::nullopt},
+                  {"123.456.789.012.345,00 \xE2\x82\xAC", 12345678901234500}});
+}
+
+TEST(PriceParserTest, ThirdDecimalRoundsHalfToEven) {
+    ExpectPrices(std::locale(std::locale::classic(), new DinarStyle), {{"KD 1.225", 122},
+                                                                       {"KD 1.235", 124},
+                                                                       {"KD 1.226", 123},
+                                                                       {"KD 1.004", 100},
+                                                                       {"KD -0.015", -2},
+                                                                       {"KD 5", 500},
+                                                                       {"1.22 KD", std::nullopt}});
+}
+
+TEST(PriceParserTest, CLocaleWhenTheDesktopSetsNone) {
+    struct Case {
+        const char* what;
+        std::map<std::string, const char*> environment;
+        int warnings;
+    };
+    const std::vector<Case> cases = {
+        {"nothing set", {}, 0},
+        {"C", {{"LC_MONETARY", "C"}}, 0},
+        {"POSIX over another LANG", {{"LC_ALL", "POSIX"}, {"LANG", "xx_XX.UTF-8"}}, 0},
+        {"a locale that is not installed", {{"LC_MONETARY", "xx_XX.UTF-8"}}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Headless h;
+        LocaleEnvironment environment(c.environment);
+        const std::vector<PriceCase> prices = {
+            {"12.34", 1234},          {"1,234.56", 123456},    {"12", 1200},
+            {"-3.50", -350},          {" 0.99 ", 99},          {"12.3", std::nullopt},
+            {"12.345", std::nullopt}, {"$1.00", std::nullopt}, {"1,99", std::nullopt}};
+        for (const PriceCase& p : prices)
+            EXPECT_EQ(PriceParser::Parse(p.text), p.cents) << "\"" << p.text << "\"";
+        EXPECT_EQ(h.log().Count("is not installed"), c.warnings * static_cast<int>(prices.size()));
+    }
+}
+
+TEST(PriceParserTest, NamedDesktopLocale) {
+    struct Case {
+        const char* locale;
+        const char* text;
+        int64_t cents;
+    };
+    const std::vector<Case> cases = {{"en_US.UTF-8", "$1,234.56", 123456},
+                                     {"de_DE.UTF-8", "1.234,56", 123456}};
+    int ran = 0;
+    for (const Case& c : cases) {
+        try {
+            std::locale probe(c.locale);
+        } catch (const std::runtime_error&) {
+            continue;
+        }
+        SCOPED_TRACE(c.locale);
+        LocaleEnvironment environment(std::map<std::string, const char*>{{"LC_MONETARY", c.locale}});
+        EXPECT_EQ(PriceParser::Parse(c.text), c.cents);
+        ++ran;
+    }
+    if (ran == 0) GTEST_SKIP() << "none of the named locales is installed (locale -a)";
+}
+
+struct Base {
+    int id = 7;
+    template <class B>
+    void Bind(B& b) {
+        b("id", id);
+    }
+};
+
+struct Nested {
+    std::optional<int> inner;
+    template <class B>
+    void Bind(B& b) {
+        b("inner", inner);
+    }
+};
+
+struct Derived : Base {
+    std::string name = "safe";
+    std::optional<std::string> note;
+    std::optional<std::vector<int>> list;
+    std::vector<std::optional<int>> gaps{1, std::nullopt};
+    Nested nested;
+    double ratio = 0.5;
+    bool secret = false;
+    template <class B>
+    void Bind(B& b) {
+        Base::Bind(b);
+        b("name", name);
+        b("note", note);
+        b("list", list);
+        b("gaps", gaps);
+        b("nested", nested);
+        b("ratio", ratio);
+        b("secret", secret);
+    }
+};
+
+TEST(SerializerUtilitiesTest, FieldsByNameWithoutNulls) {
+    using svc::json::Json;
+    Derived record;
+    SerializerUtilities::Map map = SerializerUtilities::Serialize(record);
+    const SerializerUtilities::Map expected = {{"id", 7},
+                                               {"name", "safe"},
+                                               {"gaps", Json::parse("[1,null]")},
+                                               {"nested", Json::parse(R"({"inner":null})")},
+                                               {"ratio", 0.5},
+                                               {"secret", false}};
+    EXPECT_EQ(map, expected);
+
+    record.note = "";
+    record.list = std::vector<int>{};
+    record.nested.inner = 3;
+    map = SerializerUtilities::Serialize(record);
+    EXPECT_EQ(map.at("note"), "");
+    EXPECT_EQ(map.at("list"), Json::array());
+    EXPECT_EQ(map.at("nested"), Json::parse(R"({"inner":3})"));
+    EXPECT_EQ(map.size(), 8u);
 }
 
 }  // namespace

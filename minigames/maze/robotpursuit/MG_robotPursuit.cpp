@@ -6,6 +6,7 @@
 #include "foundation/Analytics.h"
 #include "minigames/kit/Catalogue.h"
 #include "platform/engine/Engine.h"
+#include "platform/services/Audio.h"
 #include "platform/tween/Transform.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Label.h"
@@ -364,9 +365,10 @@ eng::Routine MG_robotPursuit::UpdateCrawler() {
             if (walkTimer < 0) walkTimer = m_PlayerMoveTime;
             if (audioTimer < 0) {
                 const float p = engine().random().Range(0.9f, 1.1f);
-                const float L = kWalkClipSeconds;
+                const float L = ClipSeconds(m_Walk, kWalkClipSeconds);
                 audioTimer = p < 1 ? L + L * std::fabs(p - 1) : L - L * std::fabs(p - 1);
-                ui::PlaySound(engine(), m_Walk, m_audioVolume);
+                if (auto* audio = engine().Service<svc::Audio>())
+                    audio->PlayOneShotPitched(m_Walk, m_audioVolume, p);
             }
             audioTimer -= dt;
         }
@@ -418,7 +420,7 @@ eng::Routine MG_robotPursuit::UpdateCrawler() {
     while (celebrating_) {
         if (loops >= 1) {
             if (loops == 1) co_await eng::wait::Seconds{0.1};
-            float audioTime = kWinClipSeconds * 1.1f;
+            float audioTime = ClipSeconds(m_win, kWinClipSeconds) * 1.1f;
             ui::PlaySound(engine(), m_win, m_audioVolume);
             while (audioTime > 0) {
                 co_await eng::wait::NextFrame{};
@@ -432,6 +434,12 @@ eng::Routine MG_robotPursuit::UpdateCrawler() {
     m_Crawler->Stop();
     m_HasCorrectAnswer = true;
     MG_waitForAnswer = false;
+}
+
+float MG_robotPursuit::ClipSeconds(const std::string& clip, float fallback) const {
+    const auto* audio = engine().Service<svc::Audio>();
+    const float seconds = audio ? audio->ClipSeconds(clip) : 0.0f;
+    return seconds > 0 ? seconds : fallback;
 }
 
 }  // namespace Mindolo::MiniGamesCollection::RobotPursuit

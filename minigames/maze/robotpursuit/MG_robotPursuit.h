@@ -24,8 +24,10 @@ namespace Mindolo::MiniGamesCollection::RobotPursuit {
 class MG_robotPursuit : public MiniGameController {
   public:
     static constexpr const char* kAtlas = "RobotPursuit";
-    // Lengths of the synthesised clips, which the footsteps and the win sound wait out.
+    // The footsteps and the win sound wait out their clips; these serve audio that knows no lengths.
     static constexpr float kWalkClipSeconds = 0.16f, kWinClipSeconds = 0.7f;
+    // The clip's length as the audio plays it, or the fallback.
+    float ClipSeconds(const std::string& clip, float fallback) const;
     // 0.07 world units, with the screen's 1334 UI units as 2 world units.
     static constexpr float kJumpHeight = 0.07f * 1334 / 2;
 

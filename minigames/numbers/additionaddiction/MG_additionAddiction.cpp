@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "minigames/kit/Fades.h"
 #include "platform/engine/Engine.h"
 #include "platform/tween/Transform.h"
 #include "platform/tween/Tweens.h"
@@ -48,29 +49,12 @@ int MG_additionAddiction::TileNumber(const eng::Object& tile) const {
     return 0;
 }
 
-void MG_additionAddiction::TweenColor(ui::Sprite* sprite, eng::Color to, float duration, const char* id) {
-    if (!sprite) return;
-    eng::Ref<ui::Sprite> s(sprite);
-    auto tween = tw::To(
-        engine(), tw::Target(*sprite), [s] { return s ? s->color() : eng::Color::White(); },
-        [s](eng::Color c) {
-            if (s) s->SetColor(c);
-        },
-        to, duration);
-    tween.SetEase(tw::Ease::Linear);
+tw::Tween MG_additionAddiction::TweenColor(ui::Widget* widget, eng::Color to, float duration,
+                                           const char* id) {
+    if (!widget) return {};
+    tw::Tween tween = gamekit::ColorTo(*widget, to, duration);
     if (id) tween.SetId(id);
-}
-
-void MG_additionAddiction::TweenColor(ui::Label* label, eng::Color to, float duration) {
-    if (!label) return;
-    eng::Ref<ui::Label> l(label);
-    tw::To(
-        engine(), tw::Target(*label), [l] { return l ? l->color() : eng::Color::White(); },
-        [l](eng::Color c) {
-            if (l) l->SetColor(c);
-        },
-        to, duration)
-        .SetEase(tw::Ease::Linear);
+    return tween;
 }
 
 void MG_additionAddiction::MG_initGame() {
@@ -121,8 +105,6 @@ void MG_additionAddiction::PlaceLabelsAtRest(const std::array<int, 3>& shown) {
 }
 
 void MG_additionAddiction::MG_prepareQuestion(int) {
-    StopRoutine(slide_);
-    slide_ = {};
     const std::array<int, 3> before = model_.numbers();
     const auto start = model_.Prepare(engine().random());
     if (!start.slides) {
@@ -130,7 +112,7 @@ void MG_additionAddiction::MG_prepareQuestion(int) {
     } else {
         // A slide cut short by the last question's end is completed first.
         PlaceLabelsAtRest(before);
-        slide_ = StartRoutine(positionTheLabels(start.incoming));
+        slide_ = MG_scope().Start(positionTheLabels(start.incoming));
     }
     if (MG_difficulty == 0) StartFlash();
 }
@@ -141,18 +123,19 @@ eng::Routine MG_additionAddiction::positionTheLabels(int incoming) {
     const float seconds = AdditionAddictionModel::kSlideSeconds;
     for (int j = 0; j < 4; ++j)
         if (ui::Label* label = topNumbers[j].get())
-            tw::LocalMove(label->object(), labelPositions[j], seconds).SetEase(tw::Ease::Linear);
+            MG_scope().Keep(
+                tw::LocalMove(label->object(), labelPositions[j], seconds).SetEase(tw::Ease::Linear));
     if (ui::Label* head = topNumbers[1].get()) {
         eng::Ref<ui::Label> l(head);
-        tw::To(
-            engine(), tw::Target(*head), [l] { return l ? l->fontSize() : kQueueFont; },
-            [l](int size) {
-                if (l) l->SetFontSize(size);
-            },
-            kHeadFont, seconds)
-            .SetEase(tw::Ease::Linear);
+        MG_scope().Keep(tw::To(
+                            engine(), tw::Target(*head), [l] { return l ? l->fontSize() : kQueueFont; },
+                            [l](int size) {
+                                if (l) l->SetFontSize(size);
+                            },
+                            kHeadFont, seconds)
+                            .SetEase(tw::Ease::Linear));
     }
-    TweenColor(topNumbers[0].get(), eng::Color::Clear(), seconds);
+    MG_scope().Keep(TweenColor(topNumbers[0].get(), eng::Color::Clear(), seconds));
     co_await eng::wait::Seconds{seconds};
     model_.FinishSlide();
     PlaceLabelsAtRest(model_.numbers());
@@ -166,7 +149,7 @@ void MG_additionAddiction::SetAllBtnsColorToWhite() {
 }
 
 void MG_additionAddiction::OnCellClicked(eng::Object* cellGo) {
-    if (!cellGo || !MG_questionOpen() || !model_.AcceptsTaps()) return;
+    if (!cellGo || !MG_answerOpen() || !model_.AcceptsTaps()) return;
     const int number = TileNumber(*cellGo);
     if (number < 1 || number > kTiles) return;
     tw::Kill(engine(), kFlashId);
@@ -175,7 +158,7 @@ void MG_additionAddiction::OnCellClicked(eng::Object* cellGo) {
     if (MG_isTutorial()) StopFlash();
     if (result == AdditionAddictionModel::TapResult::Continue) {
         if (MG_isTutorial()) StartFlash();
-    } else if (result == AdditionAddictionModel::TapResult::Answered) {
+    } else if (result == AdditionAddictionModel::TapResult::Answered && MG_takeAnswer()) {
         MG_waitForAnswer = false;
     }
     StopRoutine(reappear_[number - 1]);
@@ -203,7 +186,7 @@ eng::Routine MG_additionAddiction::delayReappearNumPad(eng::Ref<eng::Object> til
 
 void MG_additionAddiction::StartFlash() {
     StopFlash();
-    flash_ = StartRoutine(flashBtn());
+    flash_ = MG_scope().Start(flashBtn());
 }
 
 void MG_additionAddiction::StopFlash() {
@@ -226,9 +209,9 @@ eng::Routine MG_additionAddiction::flashBtn() {
         for (int k : tiles) {
             eng::Object* tile = numPad[k - 1].get();
             eng::Ref<ui::Sprite> bg = tile ? Background(*tile) : nullptr;
-            TweenColor(bg.get(), {0, 1, 0, 1}, 0.25f, kFlashId);
+            MG_scope().Keep(TweenColor(bg.get(), {0, 1, 0, 1}, 0.25f, kFlashId));
             co_await eng::wait::Seconds{0.25};
-            TweenColor(bg.get(), eng::Color::White(), 0.25f, kFlashId);
+            MG_scope().Keep(TweenColor(bg.get(), eng::Color::White(), 0.25f, kFlashId));
             co_await eng::wait::Seconds{0.25};
         }
     }

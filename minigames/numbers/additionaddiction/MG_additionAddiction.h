@@ -8,10 +8,12 @@
 
 #include "core/play/MiniGameController.h"
 #include "minigames/numbers/additionaddiction/AdditionAddictionModel.h"
+#include "platform/tween/Tweens.h"
 
 namespace ui {
 class Label;
 class Sprite;
+class Widget;
 }  // namespace ui
 
 namespace Mindolo::MiniGamesCollection::AdditionAddiction {
@@ -53,8 +55,7 @@ class MG_additionAddiction : public MiniGameController {
     void PlaceLabelsAtRest(const std::array<int, 3>& shown);
     void StartFlash();
     void StopFlash();
-    void TweenColor(ui::Sprite* sprite, eng::Color to, float duration, const char* id = nullptr);
-    void TweenColor(ui::Label* label, eng::Color to, float duration);
+    tw::Tween TweenColor(ui::Widget* widget, eng::Color to, float duration, const char* id = nullptr);
     eng::Routine delayReappearNumPad(eng::Ref<eng::Object> tile, float returnSeconds);
     eng::Routine positionTheLabels(int incoming);
     eng::Routine flashBtn();

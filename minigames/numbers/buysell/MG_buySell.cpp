@@ -2,6 +2,7 @@
 
 #include "core/play/GamesController.h"
 #include "core/play/ScreenHooks.h"
+#include "minigames/kit/Fades.h"
 #include "platform/engine/Engine.h"
 #include "platform/tween/Transform.h"
 #include "platform/tween/Tweens.h"
@@ -139,8 +140,7 @@ void MG_buySell::MG_prepareQuestion(int) {
     model_.Prepare(engine().random());
     if (cashMeterSPT) cashMeterSPT->object().SetLocalPosition({0, -300, 0});
     DrawGraph();
-    StopRoutine(stockRoutine_);
-    stockRoutine_ = StartRoutine(UpdateStock_routine());
+    stockRoutine_ = MG_scope().Start(UpdateStock_routine());
 }
 
 bool MG_buySell::MG_processAnswer() {
@@ -196,7 +196,7 @@ void MG_buySell::UpdatePortofio() {
         SetText(valueLabels[i], v.valueTexts[i]);
     SetText(stockPriceLBL, v.priceText);
     SetText(balanceLBL, v.balanceText);
-    if (v.goalReached) {
+    if (v.goalReached && MG_takeAnswer()) {
         MG_waitForAnswer = false;
         if (balanceLBL) MG_pulseClickedButton(&balanceLBL->object(), 0.2f, 0.2f);
         if (gc) gc->PlaySound(goalCashedSound);
@@ -208,18 +208,12 @@ void MG_buySell::SlideMeter(float x, eng::Color color) {
     ui::Sprite* bar = cashMeterSPT.get();
     if (!bar) return;
     tw::Kill(engine(), tw::Target(bar->object()));
-    tw::LocalMoveX(bar->object(), x, 0.2f);
-    eng::Ref<ui::Sprite> sprite(bar);
-    tw::To(
-        engine(), tw::Target(*bar), [sprite] { return sprite ? sprite->color() : eng::Color::White(); },
-        [sprite](eng::Color c) {
-            if (sprite) sprite->SetColor(c);
-        },
-        color, 0.2f);
+    MG_scope().Keep(tw::LocalMoveX(bar->object(), x, 0.2f));
+    MG_scope().Keep(gamekit::ColorTo(*bar, color, 0.2f).SetEase(tw::Ease::OutQuad));
 }
 
 void MG_buySell::RetrieveAnswer_OnClick(eng::Object* clickedButton) {
-    if (!MG_questionOpen()) return;
+    if (!MG_answerOpen()) return;
     GamesController* gc = MG_gamesController.get();
     const bool buy = clickedButton && clickedButton == buyBT.get();
     const BuySellModel::TradeResult r = buy ? model_.Buy() : model_.Sell(engine().time());

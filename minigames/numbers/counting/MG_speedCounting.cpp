@@ -3,6 +3,7 @@
 #include "core/play/GamesController.h"
 #include "core/play/GridTimer.h"
 #include "foundation/QuorvelPrefs.h"
+#include "minigames/kit/Fades.h"
 #include "platform/engine/Engine.h"
 #include "platform/tween/Transform.h"
 #include "platform/tween/Tweens.h"
@@ -13,14 +14,6 @@
 #include "platform/ui/Widget.h"
 
 namespace Mindolo::MiniGamesCollection::Numbers {
-
-namespace {
-
-std::string FlashId(const eng::Object& tile) {
-    return "counting.flash." + std::to_string(reinterpret_cast<uintptr_t>(&tile));
-}
-
-}  // namespace
 
 MiniGame MG_speedCounting::MG_basicConfig() {
     MiniGame record;
@@ -51,16 +44,13 @@ void MG_speedCounting::MG_prepareQuestion(int) {
     if (sheepButtonTemplate) sheepButtonTemplate->object().SetActive(false);
     sheepButtons.assign(numberOfSheeps, nullptr);
     tiles_.clear();
-    if (eng::Object* grid = buttonsGrid.get()) {
-        while (grid->childCount() > 0) engine().Destroy(grid->child(grid->childCount() - 1));
-    }
 
     const auto& tiles = model_.Prepare(engine().random());
     eng::Object* grid = buttonsGrid.get();
     if (!grid || !sheepButtonTemplate) return;
     eng::Object& source = sheepButtonTemplate->object();
     for (size_t j = 0; j < tiles.size(); ++j) {
-        eng::Object* copy = source.Clone(grid);
+        eng::Object* copy = MG_scope().Own(source.Clone(grid));
         copy->SetName("tile" + std::to_string(j));
         copy->SetLocalScale(eng::Vec3::One());
         copy->SetActive(true);
@@ -81,7 +71,7 @@ void MG_speedCounting::MG_prepareQuestion(int) {
 
 void MG_speedCounting::TilePressed(int j) {
     eng::Object* tile = this->tile(j);
-    if (!tile || !MG_questionOpen()) return;
+    if (!tile || !MG_answerOpen()) return;
     GamesController* gc = MG_gamesController.get();
     const bool clockRuns = gc && gc->gridTimer && gc->gridTimer->running;
     if (!MG_isTutorial() && !clockRuns) return;
@@ -95,18 +85,8 @@ void MG_speedCounting::TilePressed(int j) {
     if (result == SpeedCountingModel::TapResult::Wrong) {
         if (ui::Sprite* bg = Background(*tile)) {
             // A new flash replaces a running one and always ends on the resting colour.
-            const std::string id = FlashId(*tile);
-            tw::Kill(engine(), id);
-            bg->SetColor(QuorvelPrefs::colorRed());
-            eng::Ref<ui::Sprite> sprite(bg);
-            tw::To(
-                engine(), tw::Target(*bg),
-                [sprite] { return sprite ? sprite->color() : eng::Color::White(); },
-                [sprite](eng::Color c) {
-                    if (sprite) sprite->SetColor(c);
-                },
-                tileColor, SpeedCountingModel::kFlashSeconds)
-                .SetId(id);
+            gamekit::Flash(*bg, QuorvelPrefs::colorRed(), tileColor, SpeedCountingModel::kFlashSeconds)
+                .SetEase(tw::Ease::OutQuad);
         }
         MG_processWrongAnswer(false);
         return;
@@ -116,7 +96,7 @@ void MG_speedCounting::TilePressed(int j) {
     if (auto* area = tile->GetComponent<ui::TouchArea>()) area->SetEnabled(false);
     if (auto* label = tile->GetComponent<ui::Label>()) label->SetAlpha(SpeedCountingModel::kTappedAlpha);
     if (hintLBL) hintLBL->SetText(model_.HintText());
-    if (result == SpeedCountingModel::TapResult::Completed) MG_waitForAnswer = false;
+    if (result == SpeedCountingModel::TapResult::Completed && MG_takeAnswer()) MG_waitForAnswer = false;
 }
 
 bool MG_speedCounting::MG_processAnswer() {

@@ -11,7 +11,7 @@ namespace Mindolo::MiniGamesCollection::Numbers {
 
 SpeedCountingModel::Settings SpeedCountingModel::FromCatalogue(int z, std::string_view b) {
     Settings s;
-    const int tiles = gamekit::CatalogueValue(kKey, "z", z, std::clamp(z, 3, kMaxTiles));
+    const int tiles = gamekit::ClampValue(kKey, "z", z, 3, kMaxTiles);
     s.tileCount = tiles / 3 * 3;
     if (b.empty()) {
         eng::Log::Warning("[VESK] " + std::string(kKey) + ": catalogue b is empty; \"n\" is used");

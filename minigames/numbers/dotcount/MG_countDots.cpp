@@ -2,6 +2,7 @@
 
 #include "core/play/GamesController.h"
 #include "foundation/QuorvelPrefs.h"
+#include "minigames/kit/Fades.h"
 #include "platform/engine/Engine.h"
 #include "platform/tween/Transform.h"
 #include "platform/ui/Events.h"
@@ -84,29 +85,21 @@ void MG_countDots::MG_prepareQuestion(int i) {
         button->SetText(std::to_string(q.answers[j]));
         if (ui::Sprite* bg = ButtonBackground(j)) bg->SetColor(buttonColor);
         SetTouch(button->object(), true);
-        buttonFades_[j].Kill();
         button->SetAlpha(0);
         button->object().SetActive(true);
-        eng::Ref<ui::Label> label(button);
-        buttonFades_[j] = tw::To(
-            engine(), tw::Target(*button), [label] { return label ? label->alpha() : 1.0f; },
-            [label](float a) {
-                if (label) label->SetAlpha(a);
-            },
-            1.0f, CountDotsModel::kButtonFadeSeconds);
+        buttonFades_[j] = MG_scope().Keep(
+            gamekit::FadeTo(*button, 1.0f, CountDotsModel::kButtonFadeSeconds).SetEase(tw::Ease::OutQuad));
     }
 }
 
 void MG_countDots::MakeDots(const CountDotsModel::Question& q) {
     ui::Sprite* templ = dotTemplateSPT.get();
-    for (auto& dot : dots)
-        if (dot) engine().Destroy(dot.get());
     dots.clear();
     if (!templ) return;
     eng::Object& source = templ->object();
     source.SetActive(false);
     for (const CountDotsModel::Dot& d : q.dots) {
-        eng::Object* dot = source.Clone(source.parent());
+        eng::Object* dot = MG_scope().Own(source.Clone(source.parent()));
         dot->SetName("dot" + std::to_string(dots.size()));
         dot->SetActive(true);
         dot->SetLocalScale({0, 0, 0});
@@ -122,7 +115,7 @@ void MG_countDots::MakeDots(const CountDotsModel::Question& q) {
 }
 
 void MG_countDots::AnswerPressed(int j) {
-    if (!MG_questionOpen() || !model_.Tap(j)) return;
+    if (!MG_takeAnswer() || !model_.Tap(j)) return;
     if (auto* gc = MG_gamesController.get()) gc->PlaySound(gc->bubbleSound);
     userAnswerButtonIndex = j;
     MG_waitForAnswer = false;

@@ -109,9 +109,9 @@ void MG_ExactChange::MG_prepareQuestion(int) {
     model_.Prepare(engine().random(), now);
     if (ui::Label* price = m_priceLabel.get()) price->SetText(model_.PriceText());
     ClearCoins();
-    StopHint();
+    // Completed, not killed: a hop cut short would leave its coin off its place in the tray.
     FinishHops();
-    if (MG_mode == MiniGameModes::Tutorial) m_hintRoutine = StartRoutine(TutorialHintRoutine());
+    if (MG_mode == MiniGameModes::Tutorial) m_hintRoutine = MG_scope().Start(TutorialHintRoutine());
 }
 
 bool MG_ExactChange::MG_processAnswer() {
@@ -122,8 +122,6 @@ bool MG_ExactChange::MG_processAnswer() {
 }
 
 void MG_ExactChange::ClearCoins() {
-    for (auto& copy : m_coins)
-        if (copy) engine().Destroy(&copy->object());
     m_coins.clear();
     ui::Grid* grid = m_resultCoinsGrid.get();
     ui::Sprite* box = m_coinBox.get();
@@ -152,7 +150,7 @@ int MG_ExactChange::TrayIndex(const eng::Object* obj) const {
 
 void MG_ExactChange::OnCoinClick(eng::Object* obj) {
     // A tap between questions or after the confirm belongs to no question.
-    if (!MG_questionOpen()) return;
+    if (!MG_answerOpen()) return;
     const int index = TrayIndex(obj);
     const int before = static_cast<int>(model_.collected().size());
     if (index < 0 || !model_.Collect(index, engine().time())) return;
@@ -161,7 +159,7 @@ void MG_ExactChange::OnCoinClick(eng::Object* obj) {
     if (layout_) layout_->Add(before);
     ApplyBoxLayout();
 
-    eng::Object* copy = obj->Clone(&grid->object());
+    eng::Object* copy = MG_scope().Own(obj->Clone(&grid->object()));
     copy->SetLocalScale(eng::Vec3::One());
     copy->SetLocalEuler({0, 0, 0});
     // A copy in the box takes no taps.
@@ -171,8 +169,8 @@ void MG_ExactChange::OnCoinClick(eng::Object* obj) {
 }
 
 void MG_ExactChange::CheckResult() {
-    if (!MG_questionOpen()) return;
-    if (model_.Confirm()) MG_waitForAnswer = false;
+    if (!MG_answerOpen()) return;
+    if (model_.Confirm() && MG_takeAnswer()) MG_waitForAnswer = false;
 }
 
 Coin* MG_ExactChange::FindBiggestSuitableCoin() const {

@@ -77,14 +77,13 @@ void MG_fibonacci::MG_prepareQuestion(int) {
         ui::Label* button = answerButtons[j].get();
         if (!button) continue;
         eng::Object& o = button->object();
-        tw::Kill(engine(), tw::Target(o));
         button->SetText(std::to_string(answers[j]));
         if (auto* bg = gamekit::AnswerButtonBackground(button))
             if (auto* w = bg->GetComponent<ui::Widget>()) w->SetColor(buttonColor);
         if (auto* area = o.GetComponent<ui::TouchArea>()) area->SetEnabled(true);
         button->SetAlpha(0);
         o.SetActive(true);
-        gamekit::FadeAlpha(*button, 1, FibonacciModel::kButtonFadeSeconds);
+        MG_scope().Keep(gamekit::FadeAlpha(*button, 1, FibonacciModel::kButtonFadeSeconds));
     }
 }
 
@@ -132,7 +131,7 @@ void MG_fibonacci::generateNextFibElement(const FibonacciModel::Question& q) {
 
 void MG_fibonacci::AnswerClicked(int j) {
     // Taps between questions, after a time-out or after the first answer belong to no question.
-    if (!MG_questionOpen() || !model_.Tap(j)) return;
+    if (!MG_answerOpen() || !model_.Tap(j) || !MG_takeAnswer()) return;
     if (GamesController* gc = MG_gamesController.get()) gc->PlaySound(gc->bubbleSound);
     userAnswerButtonIndex = j;
     MG_waitForAnswer = false;

@@ -36,7 +36,7 @@ void MG_puzzle3x3::Awake() {
     }
     eng::Ref<MG_puzzle3x3> self(this);
     completedToken_ = board->OnCompletedGrid.Add([self](const std::vector<int32_t>&) {
-        if (self) self->MG_waitForAnswer = false;
+        if (self && self->MG_takeAnswer()) self->MG_waitForAnswer = false;
     });
     startedToken_ = board->OnGridStarted.Add([] {});
     board->acceptsInput = [self] { return self && self->TakesInput(); };
@@ -52,7 +52,7 @@ void MG_puzzle3x3::OnDestroy() {
 
 bool MG_puzzle3x3::TakesInput() const {
     // A board left after a time-out, or between questions, takes no taps.
-    return MG_questionOpen() && MG_waitForAnswer;
+    return MG_answerOpen();
 }
 
 void MG_puzzle3x3::MG_initGame() {
@@ -97,8 +97,7 @@ void MG_puzzle3x3::MG_initGame() {
 }
 
 void MG_puzzle3x3::MG_prepareQuestion(int) {
-    if (gridStartedWait_) StopRoutine(gridStartedWait_);
-    gridStartedWait_ = StartRoutine(WaitForGridStarted());
+    gridStartedWait_ = MG_scope().Start(WaitForGridStarted());
 }
 
 eng::Routine MG_puzzle3x3::WaitForGridStarted() {

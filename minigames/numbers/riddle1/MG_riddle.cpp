@@ -46,10 +46,8 @@ void MG_riddle::MG_initGame() {
 
 void MG_riddle::MG_prepareQuestion(int i) {
     userAnswerButtonIndex = -1;
-    for (int j = 0; j < kAnswers; ++j) {
-        fades_[j].Kill();
+    for (int j = 0; j < kAnswers; ++j)
         if (ui::Label* button = answerButtons[j].get()) button->SetAlpha(0);
-    }
     const RiddleModel::Question& q = model_.Prepare(i, engine().random());
     if (ui::Label* question = questionLBL.get()) question->SetText(q.text);
     answers = q.answers;
@@ -61,13 +59,13 @@ void MG_riddle::MG_prepareQuestion(int i) {
             if (auto* w = bg->GetComponent<ui::Widget>()) w->SetColor(buttonColor);
         if (auto* area = button->object().GetComponent<ui::TouchArea>()) area->SetEnabled(true);
         button->object().SetActive(true);
-        fades_[j] = gamekit::FadeAlpha(*button, 1.0f, RiddleModel::kButtonFadeSeconds);
+        fades_[j] = MG_scope().Keep(gamekit::FadeAlpha(*button, 1.0f, RiddleModel::kButtonFadeSeconds));
     }
 }
 
 void MG_riddle::AnswerClicked(int j) {
     // Taps between questions, after a time-out or after the first answer belong to no question.
-    if (!MG_questionOpen() || !model_.Tap(j)) return;
+    if (!MG_answerOpen() || !model_.Tap(j) || !MG_takeAnswer()) return;
     if (GamesController* gc = MG_gamesController.get()) gc->PlaySound(gc->bubbleSound);
     userAnswerButtonIndex = j;
     MG_waitForAnswer = false;

@@ -65,13 +65,6 @@ void MG_safe::MG_initGame() {
 }
 
 void MG_safe::MG_prepareQuestion(int) {
-    // What the last question left running must not reach this padlock.
-    if (unlock_) StopRoutine(unlock_);
-    unlock_ = {};
-    FinishSnaps();
-    for (eng::Object* o : {lockpadTF.get(), chackleTF.get()})
-        if (o) tw::Kill(engine(), tw::Target(*o));
-
     model_.Prepare(engine().random());
     const auto dots = model_.DotRotations();
     TurnTo(peg1.get(), dots[0]);
@@ -86,7 +79,7 @@ void MG_safe::MG_prepareQuestion(int) {
     if (eng::Object* pad = lockpadTF.get()) {
         pad->SetLocalPosition({0, 0, 0});
         pad->SetLocalScale(eng::Vec3::One() * 0.1f);
-        tw::Scale(*pad, 1.0f, kScaleInSeconds);
+        MG_scope().Keep(tw::Scale(*pad, 1.0f, kScaleInSeconds));
     }
     GamesController* gc = MG_gamesController.get();
     if (gc) gc->PlaySound(gc->shfffSound);
@@ -97,13 +90,12 @@ bool MG_safe::MG_processAnswer() {
     model_.Close();
     const bool success = model_.Success();
     if (!success)
-        if (eng::Object* pad = lockpadTF.get()) tw::LocalMoveY(*pad, kDropY, kDropSeconds);
+        if (eng::Object* pad = lockpadTF.get()) MG_scope().Keep(tw::LocalMoveY(*pad, kDropY, kDropSeconds));
     return success;
 }
 
 bool MG_safe::TakesDrags() {
-    // A time-out leaves MG_waitForAnswer set, so the base's open flag decides.
-    if (!MG_questionOpen() || !MG_waitForAnswer) model_.Close();
+    if (!MG_answerOpen()) model_.Close();
     return model_.IsOpen();
 }
 
@@ -139,6 +131,13 @@ void MG_safe::swipe(eng::Object*, eng::Vec2) {
     ShowWheels();
 }
 
+void MG_safe::swipe_Horizontal(eng::Object*, eng::Vec2 delta) {
+    if (!isActiveAndEnabled() || !TakesDrags()) return;
+    if (model_.DragStepHorizontal(delta.x, engine().time()))
+        if (GamesController* gc = MG_gamesController.get()) gc->PlaySound(windingSound);
+    ShowWheels();
+}
+
 void MG_safe::DragEnded() {
     TakesDrags();
     const SafeModel::DragEndResult result = model_.DragEnd(engine().time());
@@ -151,9 +150,8 @@ void MG_safe::DragEnded() {
         }
         if (gc) gc->PlaySound(digitFoundSound);
     }
-    if (result.unlocked) {
-        if (unlock_) StopRoutine(unlock_);
-        unlock_ = StartRoutine(UnlockAnimation_routine());
+    if (result.unlocked && MG_takeAnswer()) {
+        unlock_ = MG_scope().Start(UnlockAnimation_routine());
         MG_waitForAnswer = false;
     }
 }
@@ -177,9 +175,9 @@ void MG_safe::SnapWheels() {
         const float to = from + std::remainder(targets[k] - from, 360.0f);
         const float exact = targets[k];
         eng::Ref<eng::Object> ref(&w);
-        snaps_[k] = tw::RotateZ(w, to, SafeModel::kSnapSeconds).OnComplete([ref, exact] {
+        snaps_[k] = MG_scope().Keep(tw::RotateZ(w, to, SafeModel::kSnapSeconds).OnComplete([ref, exact] {
             TurnTo(ref.get(), exact);
-        });
+        }));
     }
 }
 
@@ -196,10 +194,10 @@ eng::Routine MG_safe::UnlockAnimation_routine() {
     co_await eng::wait::Seconds{0.3};
     if (gc) gc->PlaySound(unlockSound);
     if (chackleTF && chackleOpenPos)
-        tw::LocalMove(*chackleTF, chackleOpenPos->localPosition(), kShackleSeconds);
+        MG_scope().Keep(tw::LocalMove(*chackleTF, chackleOpenPos->localPosition(), kShackleSeconds));
     co_await eng::wait::Seconds{0.5};
     if (gc) gc->PlaySound(gc->shfffSound);
-    if (lockpadTF) tw::LocalMoveX(*lockpadTF, kSlideX, kSlideSeconds);
+    if (lockpadTF) MG_scope().Keep(tw::LocalMoveX(*lockpadTF, kSlideX, kSlideSeconds));
     co_await eng::wait::Seconds{0.3};
 }
 

@@ -48,6 +48,8 @@ class MG_safe : public MiniGameController {
     void DragStarted();
     void swipe(eng::Object* go, eng::Vec2 delta);
     void DragEnded();
+    // Turns the first wheel by a drag's horizontal movement instead; not wired to the gesture area.
+    void swipe_Horizontal(eng::Object* go, eng::Vec2 delta);
 
     const SafeModel& model() const { return model_; }
     bool unlocking() const;

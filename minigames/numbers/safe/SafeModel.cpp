@@ -65,11 +65,23 @@ bool SafeModel::DragStep(float fingerAngle, float now) {
     float e = fingerAngle - prevAngle_;
     if (e < -180) e += 360;
     if (e > 180) e -= 360;
-    angle1_ += e;
-    Carry(angle1_, angle2_);
-    Carry(angle2_, angle3_);
+    TurnFirstWheel(e);
     prevAngle_ = fingerAngle;
     return sound;
+}
+
+bool SafeModel::DragStepHorizontal(float dx, float now) {
+    if (!IsOpen()) return false;
+    swiping_ = true;
+    const bool sound = PlayWindingSound(false, now);
+    TurnFirstWheel(dx);
+    return sound;
+}
+
+void SafeModel::TurnFirstWheel(float degrees) {
+    angle1_ += degrees;
+    Carry(angle1_, angle2_);
+    Carry(angle2_, angle3_);
 }
 
 std::array<int, 3> SafeModel::Misalignment() const {

@@ -33,6 +33,9 @@ class SafeModel {
     // Each returns whether the turning sound plays now.
     bool DragStart(float fingerAngle, float now);
     bool DragStep(float fingerAngle, float now);
+    // The straight-swipe variant: wheel 1 turns by the drag's horizontal movement, one degree a
+    // unit, with the same carries.
+    bool DragStepHorizontal(float dx, float now);
 
     struct DragEndResult {
         bool codeChanged = false;  // the label takes CodeText(): digit sound and pulse
@@ -63,6 +66,8 @@ class SafeModel {
     void SetCodes(int c1, int c2, int c3) { code1_ = c1, code2_ = c2, code3_ = c3; }
 
   private:
+    void TurnFirstWheel(float degrees);
+
     float angle1_ = 0, angle2_ = 0, angle3_ = 0;
     float prevAngle_ = 0;
     int code1_ = 1, code2_ = 1, code3_ = 1;

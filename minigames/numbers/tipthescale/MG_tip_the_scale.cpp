@@ -118,14 +118,6 @@ void MG_tip_the_scale::SetPosition(ScaleHelper& s, int k, int n) {
 }
 
 void MG_tip_the_scale::MG_prepareQuestion(int q) {
-    // The last question's end animation must not run into this question's drop.
-    StopRoutine(cleanupRoutine);
-    cleanupRoutine = {};
-    for (auto& s : scales)
-        if (s.scale) tw::Kill(engine(), tw::Target(*s.scale));
-    for (auto& symbol : answerSymbols)
-        if (symbol.symbol) tw::Kill(engine(), tw::Target(symbol.symbol->object()));
-
     const auto& question = model_.Prepare(q, engine().random(), [this] { return NextShuffleSeed(); });
     scaleCount = question.scaleCount;
     symbolCount = question.symbolCount;
@@ -138,8 +130,6 @@ void MG_tip_the_scale::MG_prepareQuestion(int q) {
         }
         if (s.scale) s.scale->SetActive(false);
         s.currentIdx = static_cast<int>(index);
-        StopRoutine(s.tiltRoutine);
-        s.tiltRoutine = {};
     }
 
     for (size_t i = 0; i < answerSymbols.size(); ++i) {
@@ -179,7 +169,7 @@ void MG_tip_the_scale::MG_prepareQuestion(int q) {
         s.scale->SetActive(true);
         SetPosition(s, k, question.scaleCount);
         s.tiltRoutine =
-            StartRoutine(MoveToPosition(s.scale, s.lever, m.RightPanHeavier(), m.dropDelay, m.opensTaps));
+            MG_scope().Start(MoveToPosition(s.scale, s.lever, m.RightPanHeavier(), m.dropDelay, m.opensTaps));
     }
 }
 
@@ -190,7 +180,7 @@ eng::Routine MG_tip_the_scale::MoveToPosition(eng::Ref<eng::Object> scale, eng::
     scale->SetLocalPosition(rest + eng::Vec3{0, 1000, 0});
     co_await eng::wait::Seconds{delay};
     if (!scale) co_return;
-    tw::Tween drop = tw::LocalMove(*scale, rest, 0.6f).SetEase(tw::Ease::OutQuad);
+    tw::Tween drop = MG_scope().Keep(tw::LocalMove(*scale, rest, 0.6f).SetEase(tw::Ease::OutQuad));
     co_await tw::WaitFor(drop);
     for (float r = 0.6f; r > 0; r -= engine().deltaTime()) {
         if (!lever) co_return;
@@ -204,13 +194,13 @@ eng::Routine MG_tip_the_scale::MoveToPosition(eng::Ref<eng::Object> scale, eng::
 }
 
 void MG_tip_the_scale::SymbolPressed(int i) {
-    if (!MG_questionOpen() || !model_.Tap(i)) return;
+    // A tap before the last tilt has finished is no answer and leaves the gate open.
+    if (!MG_answerOpen() || !model_.Tap(i) || !MG_takeAnswer()) return;
     CheckAnswer(i);
 }
 
 void MG_tip_the_scale::CheckAnswer(int) {
-    StopRoutine(cleanupRoutine);
-    cleanupRoutine = StartRoutine(EndOfQuestion(model_.question().heaviest));
+    cleanupRoutine = MG_scope().Start(EndOfQuestion(model_.question().heaviest));
 }
 
 eng::Routine MG_tip_the_scale::EndOfQuestion(int heaviest) {
@@ -219,18 +209,19 @@ eng::Routine MG_tip_the_scale::EndOfQuestion(int heaviest) {
                                       ? answerSymbols[heaviest].symbol
                                       : nullptr;
     if (symbol) {
-        tw::Tween grow = tw::Scale(symbol->object(), 1.5f, 0.5f).SetEase(tw::Ease::OutElastic);
+        tw::Tween grow =
+            MG_scope().Keep(tw::Scale(symbol->object(), 1.5f, 0.5f).SetEase(tw::Ease::OutElastic));
         co_await tw::WaitFor(grow);
-        if (symbol) tw::Scale(symbol->object(), 1.0f, 0.3f);
+        if (symbol) MG_scope().Keep(tw::Scale(symbol->object(), 1.0f, 0.3f));
     }
     for (size_t place = 0; place < scaleOrder.size(); ++place) {
         const int index = scaleOrder[place];
         if (index < 0 || index >= static_cast<int>(scales.size())) continue;
         eng::Object* o = scales[index].scale.get();
         if (!o) continue;
-        tw::LocalMoveY(*o, o->localPosition().y - 1000, 0.6f)
-            .SetEase(tw::Ease::InBack)
-            .SetDelay(0.1f * static_cast<float>(place));
+        MG_scope().Keep(tw::LocalMoveY(*o, o->localPosition().y - 1000, 0.6f)
+                            .SetEase(tw::Ease::InBack)
+                            .SetDelay(0.1f * static_cast<float>(place)));
     }
 }
 
@@ -255,6 +246,7 @@ void MG_tip_the_scale::Cleanup() {
 }
 
 void MG_tip_the_scale::OnDisable() {
+    MiniGameController::OnDisable();
     Cleanup();
 }
 

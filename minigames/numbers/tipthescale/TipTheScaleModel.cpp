@@ -24,7 +24,7 @@ TipTheScaleModel::Settings TipTheScaleModel::FromCatalogue(int x, int y, int que
     s.questionCount = questionCount;
     s.isTutorial = isTutorial;
     // The 4-symbol tables need all four weights; one symbol fewer is asked in the first half.
-    s.symbols = gamekit::CatalogueValue(kKey, "y", y, std::clamp(y, 3, 4));
+    s.symbols = gamekit::ClampValue(kKey, "y", y, 3, 4);
     // Only 2, 3, 4 and 6 scales have places, and a tutorial asks x of them in every question,
     // the others x - 2 and then x; three REQUIRED rows of four symbols need five scales or more.
     if (isTutorial)

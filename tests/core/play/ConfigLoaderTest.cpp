@@ -3,6 +3,8 @@
 #include "assets/Assets.h"
 #include "core/play/ConfigLoader.h"
 #include "core/play/MiniGames.h"
+#include "core/play/VokConfig.h"
+#include "foundation/Debug.h"
 #include "foundation/SoundManager.h"
 #include "platform/testing/Headless.h"
 
@@ -14,7 +16,7 @@ constexpr const char* kFresh =
     R"({"appstoreVersion": 231, "miniGameList": [{"key": "fresh", "pickOrder": 1}, {"key": "more", "pickOrder": 2}]})";
 
 enum class Cache { None, Good, Unreadable };
-enum class Download { Good, NotFound, NotJson, RepeatedKey, NoAnswer, Server500 };
+enum class Download { Good, NotFound, NotJson, RepeatedKey, NoAnswer, Server500, NoGameList, EmptyList };
 
 struct LoaderFixture {
     testing_support::Headless h;
@@ -81,6 +83,12 @@ TEST_P(ConfigLoaderTable, OnlyAWholeConfigurationReplacesTheCache) {
             http.RespondOk(
                 url, R"({"miniGameList": [{"key": "x", "pickOrder": 1}, {"key": "x", "pickOrder": 2}]})");
             break;
+        case Download::NoGameList:
+            http.RespondOk(url, R"({"mi": 2, "appstoreVersion": 0})");
+            break;
+        case Download::EmptyList:
+            http.RespondOk(url, R"({"mi": 2, "miniGameList": [{"key": "off", "pickOrder": 0}]})");
+            break;
         case Download::NoAnswer:
             break;
     }
@@ -112,7 +120,8 @@ INSTANTIATE_TEST_SUITE_P(CacheTimesDownload, ConfigLoaderTable, ::testing::Value
                              for (Cache cache : {Cache::None, Cache::Good, Cache::Unreadable})
                                  for (Download d :
                                       {Download::Good, Download::NotFound, Download::NotJson,
-                                       Download::RepeatedKey, Download::NoAnswer, Download::Server500})
+                                       Download::RepeatedKey, Download::NoAnswer, Download::Server500,
+                                       Download::NoGameList, Download::EmptyList})
                                      cases.push_back({cache, d});
                              return cases;
                          }()));
@@ -125,6 +134,21 @@ TEST(ConfigLoader, AnUnreadableCacheIsSeededAgainWithALogLine) {
     EXPECT_EQ(f.Keys(), (std::vector<std::string>{"alpha"}));
     EXPECT_TRUE(f.h.log().Contains("Json read failed: "));
     EXPECT_TRUE(f.h.log().Contains("[CONFIG] The cached configuration is unusable"));
+}
+
+TEST(ConfigLoader, ACacheThatGivesNoGameIsSeededAgainWithALogLine) {
+    for (const char* cache :
+         {R"({"miniGameList": []})", R"({"miniGameList": [{"key": "off", "pickOrder": 0}]})",
+          R"({"miniGameList": [{"key": "Bad-Key", "pickOrder": 1}]})"}) {
+        SCOPED_TRACE(cache);
+        LoaderFixture f;
+        f.h.dataFolder().WriteText("config", cache);
+        f.Start();
+        EXPECT_EQ(f.CacheText(), kDefault);
+        EXPECT_EQ(f.Keys(), (std::vector<std::string>{"alpha"}));
+        EXPECT_TRUE(f.h.log().Contains("[CONFIG] The game list gives no game to play"));
+        EXPECT_TRUE(f.h.log().Contains("[CONFIG] The cached configuration is unusable"));
+    }
 }
 
 TEST(ConfigLoader, TestModePicksTheTestAddressAndTheSettingsOverrideTheDefaults) {
@@ -199,4 +223,27 @@ TEST(ConfigLoader, EachLoadStartsTheChosenMusicASecondLaterAndNoManagerMeansNoMu
         EXPECT_EQ(f.h.audio().music[1].starts, withManager ? 2 : 0) << "the download's load starts it again";
         EXPECT_EQ(f.h.audio().music[0].starts, 0);
     }
+}
+
+TEST(ConfigLoader, TheConfigurationRecordAsAMapOfItsFields) {
+    VokConfig config;
+    config.appstoreVersion = 232;
+    SerializerUtilities::Map map = SerializerUtilities::Serialize(config);
+    EXPECT_EQ(map.size(), 4u) << "no game list: the field is left out";
+    EXPECT_EQ(map.at("mi"), 1);
+    EXPECT_EQ(map.at("appstoreVersion"), 232);
+    EXPECT_EQ(map.at("emailAddress"), VokConfig::kDefaultEmailAddress);
+    EXPECT_EQ(map.at("iTunesAppId"), VokConfig::kDefaultITunesAppId);
+
+    MiniGame safe;
+    safe.key = "safe";
+    safe.timer = {-1, 60, 20, 10};
+    config.miniGameList = std::vector<MiniGame>{safe};
+    map = SerializerUtilities::Serialize(config);
+    ASSERT_EQ(map.count("miniGameList"), 1u);
+    const svc::json::Json& list = map.at("miniGameList");
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].at("key"), "safe");
+    EXPECT_EQ(list[0].at("timer"), svc::json::Json::parse("[-1,60,20,10]"));
+    EXPECT_EQ(SerializerUtilities::Serialize(safe).size(), 21u) << "every field of a game record";
 }

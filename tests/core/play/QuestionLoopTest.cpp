@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 
 #include "foundation/QuorvelPrefs.h"
@@ -48,7 +49,8 @@ TEST_P(PenaltyTest, WrongAnswersAddThePenaltyOfTheirCount) {
 
 INSTANTIATE_TEST_SUITE_P(Penalties, PenaltyTest,
                          ::testing::Values(PenaltyCase{-1, 8, 8, 16}, PenaltyCase{3, 8, 3, 6},
-                                           PenaltyCase{0, 8, 0, 0}, PenaltyCase{-2, 8, 16, 32}));
+                                           PenaltyCase{0, 8, 0, 0}, PenaltyCase{-2, 8, 16, 32},
+                                           PenaltyCase{INT_MIN, 8, INT_MAX, INT_MAX}));
 
 TEST(QuestionLoop, MsTakenIsStopwatchPlusPenaltyTruncated) {
     CoreFixture f;
@@ -190,6 +192,25 @@ TEST(QuestionLoop, AQuestionCountOfZeroIsRaisedToOne) {
     ASSERT_TRUE(f.UntilQuestion(0));
     EXPECT_EQ(f.game()->MG_numberOfQuestions, 1);
     EXPECT_TRUE(f.h.log().Contains("testgame questions = 0"));
+}
+
+TEST(QuestionLoop, QuestionCountsAreBroughtIntoWhatTheDotRowShows) {
+    struct Case {
+        int asked, used;
+        bool logged;
+    };
+    for (const Case c : {Case{100, 100, false}, Case{101, 100, true}, Case{INT_MAX, 100, true}}) {
+        SCOPED_TRACE(c.asked);
+        CoreFixture f;
+        f.SetRecord(Record({-1, 8}, {-1}, {c.asked}));
+        f.StartPractice();
+        ASSERT_TRUE(f.UntilQuestion(0));
+        EXPECT_EQ(f.game()->MG_numberOfQuestions, c.used);
+        EXPECT_EQ(f.gc->questionProgressDotsGrid->childCount(), c.used);
+        EXPECT_EQ(f.h.log().Contains("testgame questions = " + std::to_string(c.asked) +
+                                     " at difficulty 1; " + std::to_string(c.used) + " is used"),
+                  c.logged);
+    }
 }
 
 TEST(QuestionLoop, AMissingTemplateOrRecordLogsAndGoesBack) {

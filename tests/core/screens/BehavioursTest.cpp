@@ -260,6 +260,62 @@ TEST_F(Behaviours, AnimatedTextReveal) {
     EXPECT_TRUE(h.audio().oneShots.empty());
 }
 
+TEST_F(Behaviours, TypewriterRevealGrowsToTheWholeText) {
+    eng::Object* o = Make("line", true, false);
+    auto* a = o->AddComponent<AnimatedTextLabel>();
+    a->SetText("ABCDEFGH");
+    a->TextRevealExpand(std::nullopt, 1.0f, 0.5f);
+    EXPECT_EQ(a->text(), "") << "emptied at once";
+    h.Seconds(0.45);
+    EXPECT_EQ(a->text(), "");
+    EXPECT_TRUE(h.audio().oneShots.empty()) << "the delay is silent";
+    std::vector<std::string> seen;
+    for (int f = 0; f < 80; ++f) {
+        h.Frames(1);
+        if (seen.empty() || seen.back() != a->text()) seen.push_back(a->text());
+    }
+    EXPECT_EQ(seen.back(), "ABCDEFGH");
+    for (size_t i = 1; i < seen.size(); ++i) {
+        EXPECT_EQ(seen[i].rfind(seen[i - 1], 0), 0u) << "each step keeps what was shown: " << seen[i];
+        EXPECT_EQ(seen[i].size(), seen[i - 1].size() + 1) << "one character at a time";
+    }
+    EXPECT_GE(seen.size(), 8u);
+    EXPECT_GE(h.audio().oneShots.size(), 3u);  // a tick every 0.4 s of the second
+
+    h.audio().oneShots.clear();
+    a->TextRevealExpand(std::string(), 0.5f, 0);
+    h.Seconds(0.6);
+    EXPECT_EQ(a->text(), "");
+    EXPECT_TRUE(h.audio().oneShots.empty());
+}
+
+TEST(AnimatedTextLabelTest, TypewriterStepsOverWholeCharactersAndCodes) {
+    struct Case {
+        const char* text;
+        size_t visible;
+        const char* prefix;
+    };
+    const std::vector<Case> cases = {
+        {"abc", 0, ""},
+        {"abc", 2, "ab"},
+        {"abc", 9, "abc"},
+        {"\xC3\xA9t\xC3\xA9", 1, "\xC3\xA9"},
+        {"\xE2\x82\xAC"
+         "5",
+         1, "\xE2\x82\xAC"},
+        {"[ff0000]red[-] x", 1, "[ff0000]r"},
+        {"[ff0000]red[-] x", 4, "[ff0000]red[-] "},
+        {"[11223344]ab", 1, "[11223344]a"},
+        {"[[]1]", 1, "[[]"},
+        {"[zz]", 2, "[z"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AnimatedTextLabel::VisiblePrefix(c.text, c.visible), c.prefix) << c.text;
+    EXPECT_EQ(AnimatedTextLabel::VisibleLength("[ff0000]red[-] x"), 5u);
+    EXPECT_EQ(AnimatedTextLabel::VisibleLength("\xC3\xA9t\xC3\xA9"), 3u);
+    EXPECT_EQ(AnimatedTextLabel::VisibleLength(""), 0u);
+}
+
 TEST_F(Behaviours, ConfettiFallsAndIsCleared) {
     eng::Object* panel = Make("confetti", false, false);
     panel->SetActive(false);

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "ScreensFixture.h"
-#include "core/screens/GameScreens.h"
 #include "core/play/GamesController.h"
+#include "core/play/MiniGames.h"
+#include "core/screens/GameScreens.h"
 #include "core/screens/LandingPanel.h"
 #include "core/screens/MenuPanel.h"
-#include "core/play/MiniGames.h"
 #include "core/screens/MinigameDetailsPanel.h"
 #include "core/screens/MinigameSelectPanel.h"
 #include "core/screens/NameEditorPanel.h"
@@ -27,17 +27,22 @@ class GameTest : public ScreensTest {
   protected:
     explicit GameTest(std::vector<MiniGame> catalogue = DefaultCatalogue()) {
         MiniGames::Reset();
-        engine().templates().Register("MiniGames/MG_testgame", [](eng::Object* parent) {
-            eng::Object* o = parent->engine().CreateObject("MG_testgame", parent);
-            o->AddComponent<MG_TestGame>();
-            return o;
-        });
+        Build(catalogue);
         MiniGames::LoadList(&catalogue);
         screens = BuildGameScreens(&root.object(), false);
         h.Frames(1);
     }
     ~GameTest() override { MiniGames::Reset(); }
 
+    // Each record's key gets a template (the test mini-game), as if this version had its game.
+    void Build(const std::vector<MiniGame>& catalogue) {
+        for (const MiniGame& r : catalogue)
+            engine().templates().Register("MiniGames/MG_" + r.key, [](eng::Object* parent) {
+                eng::Object* o = parent->engine().CreateObject("MG_testgame", parent);
+                o->AddComponent<MG_TestGame>();
+                return o;
+            });
+    }
     static MiniGame Record(const std::string& key, int pickOrder, const std::string& category = "logic") {
         MiniGame r;
         r.key = key;

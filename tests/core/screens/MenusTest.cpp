@@ -1,3 +1,4 @@
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -310,10 +311,18 @@ TEST_F(Random, PickOrderRejectionsAndNumberGames) {
         {"numbers off", {R("num", 1, "numbers"), R("logic", 90)}, 0, nullptr, nullptr, "logic", false},
         {"numbers on", {R("num", 1, "numbers"), R("logic", 90)}, 1, nullptr, nullptr, "num", false},
         {"only numbers left", {R("num", 1, "numbers"), R("logic", 2)}, 0, "logic,", nullptr, "num", true},
+        {"pick order at the int limit",
+         {R("big", INT_MAX), R("small", 5)},
+         -1,
+         nullptr,
+         "big",
+         "small",
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         auto catalogue = c.catalogue;
+        Build(catalogue);
         MiniGames::LoadList(&catalogue);
         for (uint64_t seed = 1; seed <= 5; ++seed) {
             h.prefs().DeleteAll();
@@ -327,6 +336,24 @@ TEST_F(Random, PickOrderRejectionsAndNumberGames) {
             EXPECT_EQ(h.log().Contains("[ALERT] Last games available\nhave some Math."), c.mathAlert);
         }
     }
+}
+
+TEST_F(Random, AGameThisVersionLacksIsNeverOffered) {
+    std::vector<MiniGame> catalogue = {Record("future", 1), Record("testgame", 2)};
+    MiniGames::LoadList(&catalogue);
+    for (int pick = 0; pick < 3; ++pick) {
+        ASSERT_TRUE(panel().PickNextGame());
+        EXPECT_EQ(MiniGames::currentMgKey, "testgame");
+    }
+    QuorvelPrefs::SetString("recentMinigames", "future,testgame,");
+    nav().SetRootPanel(screens.list, false);
+    h.Frames(2);
+    EXPECT_EQ(At("MinigameSelectPanel/recentMgsGrid").childCount(), 1);
+    EXPECT_EQ(h.log().Count("\"future\", which this version has no game for"), 1);
+    // Only the games that exist are left to learn: nothing more to offer.
+    QuorvelPrefs::SetString("recentMinigames", "testgame,");
+    EXPECT_FALSE(panel().PickNextGame());
+    EXPECT_TRUE(MiniGames::allMiniGames.Find("future")) << "the record stays in the catalogue";
 }
 
 TEST_F(Random, MathEnabledIsReported) {

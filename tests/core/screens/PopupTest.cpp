@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -6,6 +7,7 @@
 #include "core/screens/PopupTemplates.h"
 #include "foundation/PLGUIHelper.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
 
 namespace {
 
@@ -57,6 +59,93 @@ TEST_F(PopupTest, QueryReportsHowItClosed) {
             h.Frames(1);
         }
     }
+}
+
+TEST_F(PopupTest, OtherVariantsShowTheirTextsAndReportTheirButton) {
+    engine().resources().AddText("Localization", R"({"QuitKey": "Quit?", "YesKey": "Yes, Quit"})");
+    struct Case {
+        const char* what;
+        std::function<Popup*(Popup::Handler)> open;
+        const char* text;
+        std::vector<const char*> titles;
+        const char* tap;  // nullptr: closed by Close()
+        std::vector<int> answers;
+    };
+    const std::vector<Case> cases = {
+        {"localised query",
+         [](Popup::Handler h) { return Popup::QueryOneLocalized("QuitKey", "YesKey", std::move(h)); },
+         "Quit?",
+         {"Yes, Quit"},
+         "chrome/button0",
+         {0}},
+        {"key without an entry reads as itself",
+         [](Popup::Handler h) { return Popup::QueryOneLocalized("Surrender?", "Ok", std::move(h)); },
+         "Surrender?",
+         {"Ok"},
+         "chrome/button0",
+         {0}},
+        {"two buttons: the second",
+         [](Popup::Handler h) { return Popup::QueryTwo("Sure?", "Yes", "No", std::move(h)); },
+         "Sure?",
+         {"Yes", "No"},
+         "chrome/button1",
+         {1}},
+        {"two buttons: the first",
+         [](Popup::Handler h) { return Popup::QueryTwo("Sure?", "Yes", "No", std::move(h)); },
+         "Sure?",
+         {"Yes", "No"},
+         "chrome/button0",
+         {0}},
+        {"loading, closed by its caller",
+         [](Popup::Handler h) {
+             Popup* p = Popup::Loading();
+             if (p) p->completionHandler = std::move(h);
+             return p;
+         },
+         "Loading",
+         {},
+         nullptr,
+         {-1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<int> answers;
+        Popup* p = c.open([&](int i) { answers.push_back(i); });
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->label->text(), c.text);
+        for (size_t i = 0; i < c.titles.size(); ++i) EXPECT_EQ(p->buttons[i]->label->text(), c.titles[i]);
+        h.Frames(1);
+        if (c.tap)
+            Tap(Part(p, c.tap));
+        else
+            p->Close();
+        h.Frames(1);
+        EXPECT_EQ(answers, c.answers);
+        EXPECT_EQ(OpenPopups(), 0);
+    }
+}
+
+TEST_F(PopupTest, LoadingAndPictureAlertsSpringIntoPlace) {
+    Popup* loading = Popup::Loading();
+    ASSERT_NE(loading, nullptr);
+    eng::Ref<Popup> loadingRef(loading);
+    int done = 0;
+    Popup* picture = Popup::Timed::AlertSprite("Well done", "star", 1, [&] { ++done; });
+    ASSERT_NE(picture, nullptr);
+    eng::Ref<Popup> pictureRef(picture);
+    EXPECT_EQ(picture->sprite->spriteName(), "star");
+    EXPECT_TRUE(h.log().Contains("[ALERT] Well done"));
+    EXPECT_NE(loading->chrome->localPosition().y, 0);
+    h.Seconds(0.9);
+    EXPECT_NEAR(loading->chrome->localPosition().y, 0, 0.01);
+    EXPECT_NEAR(picture->chrome->localPosition().y, 0, 0.01);
+    h.Seconds(0.2);
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(pictureRef);
+    EXPECT_TRUE(loadingRef) << "the loading alert has no timer";
+    loadingRef->Close();
+    h.Frames(1);
+    EXPECT_EQ(OpenPopups(), 0);
 }
 
 TEST_F(PopupTest, TimedAlertCompletesExactlyOnce) {

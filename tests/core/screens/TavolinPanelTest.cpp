@@ -1,11 +1,12 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "GameFixture.h"
-#include "core/widgets/AnimatedTextLabel.h"
 #include "core/screens/NameEditorPanel.h"
 #include "core/screens/TavolinPanel.h"
 #include "core/screens/VokPlayerWG.h"
+#include "core/widgets/AnimatedTextLabel.h"
 #include "foundation/QuorvelPrefs.h"
 #include "platform/ui/Label.h"
 
@@ -78,6 +79,33 @@ TEST_F(Tavolin, CountChooserAndNewRows) {
     Choose(6);
     EXPECT_EQ(tav().numberOfPlayers(), 6);
     EXPECT_FALSE(Shown("TavolinPanel/leaderboardGRP/addPlayerBT"));
+}
+
+TEST_F(Tavolin, PlayersRevealOneAfterAnother) {
+    Open();
+    Choose(3);
+    h.audio().oneShots.clear();
+    tav().AnimatePlayersReveal();
+    auto offsets = [&] {
+        std::vector<float> x;
+        for (int i = 0; i < 3; ++i) x.push_back(Row(i).offsetTF->localPosition().x);
+        return x;
+    };
+    EXPECT_EQ(offsets(), (std::vector<float>{750, 750, 750}));
+    // Each row starts 0.1 s after the one above and slides for 0.4 s.
+    h.Seconds(0.05);
+    std::vector<float> x = offsets();
+    EXPECT_LT(x[0], 750);
+    EXPECT_FLOAT_EQ(x[1], 750);
+    EXPECT_FLOAT_EQ(x[2], 750);
+    h.Seconds(0.1);
+    x = offsets();
+    EXPECT_LT(x[0], x[1]);
+    EXPECT_LT(x[1], 750);
+    EXPECT_FLOAT_EQ(x[2], 750);
+    h.Seconds(0.6);
+    EXPECT_EQ(offsets(), (std::vector<float>{0, 0, 0}));
+    EXPECT_EQ(std::count(h.audio().oneShots.begin(), h.audio().oneShots.end(), "reveal"), 3);
 }
 
 TEST_F(Tavolin, ATurnThroughThePlayScreen) {

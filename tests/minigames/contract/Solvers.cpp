@@ -21,10 +21,12 @@
 #include "tests/minigames/numbers/tipthescale/TipTheScaleSolver.h"
 
 #include "tests/minigames/grid/latinsquares/LatinSquaresSolver.h"
+#include "tests/minigames/grid/lightbeams/LightBeamsSolver.h"
 #include "tests/minigames/grid/puzzleblox/PuzzleBloxSolver.h"
 
 #include "tests/minigames/maze/curvemaze/CurveMazeSolver.h"
 #include "tests/minigames/maze/mirrorme/MirrorSolver.h"
+#include "tests/minigames/maze/mirrorpipes/MirrorPipesSolver.h"
 #include "tests/minigames/maze/rotator/RotatorSolver.h"
 #include "tests/minigames/maze/trailtracker/TrailTrackerSolver.h"
 #include "tests/minigames/memory/background/BackgroundSolver.h"
@@ -37,6 +39,7 @@
 #include "tests/minigames/memory/objects3d/Objects3DSolver.h"
 #include "tests/minigames/memory/pairmemory/PairMemorySolver.h"
 #include "tests/minigames/memory/stackeddiscs/StackedDiscsSolver.h"
+#include "tests/minigames/memory/imposter/ImposterSolver.h"
 #include "tests/minigames/memory/suitcase/SuitcaseSolver.h"
 #include "tests/minigames/memory/tapthecolor/TapTheColorSolver.h"
 #include "tests/minigames/speed/dontbelong/DontBelongSolver.h"
@@ -73,12 +76,14 @@ constexpr Solver kSolvers[] = {
     {"reverserps", &AnswerReverseRPS},
     {"latinsquares", &AnswerLatinSquares},
     {"puzzleblox", &AnswerPuzzleBlox},
+    {"lightbeams", &AnswerLightBeams},
     {"curvemaze", &AnswerCurveMaze},
     {"rotator", &AnswerRotator},
     {"trailtracker", &AnswerTrailTracker},
     {"mirrorme", &AnswerMirror},
     {"mirrorme2", &AnswerMirror},
     {"mirrorsticks", &AnswerMirror},
+    {"mirrorpipes", &AnswerMirrorPipes},
     {"cardmemory", &AnswerCardMemory},
     {"samesame", &AnswerCardMemory},
     {"dotmemory", &AnswerDotMemory},
@@ -94,6 +99,9 @@ constexpr Solver kSolvers[] = {
     {"missingpieces", &AnswerMissingPieces},
     {"background", &AnswerBackground},
     {"stacked_discs", &AnswerStackedDiscs},
+    {"theimposter", &AnswerImposter},
+    {"imposteremoji", &AnswerImposter},
+    {"colorimposter", &AnswerImposter},
     {"dna1", &AnswerDNAprimase},
     {"dna2", &AnswerDNApolymerase},
     {"reflex", &AnswerReflex},

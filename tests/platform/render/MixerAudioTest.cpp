@@ -45,6 +45,19 @@ TEST(MixerAudio, PlaysClipsAndKeepsTheMusicState) {
     EXPECT_EQ(log.Count("no clip"), 0);
 }
 
+TEST(MixerAudio, ClipsPlayAtAPitchAndTellTheirLengths) {
+    eng::LogCapture log;
+    render::MixerAudio audio;
+    ASSERT_TRUE(audio.Open());
+    for (const auto& info : render::ClipTable())
+        EXPECT_FLOAT_EQ(audio.ClipSeconds(info.name), static_cast<float>(info.seconds)) << info.name;
+    EXPECT_EQ(audio.ClipSeconds("trumpet"), 0);
+    // Odd pitches are kept to a range; a pitch of 1 plays the clip itself.
+    for (float pitch : {0.9f, 1.1f, 1.0f, 0.0f, -3.0f, 50.0f, 0.9f})
+        audio.PlayOneShotPitched("walk", 1, pitch);
+    EXPECT_EQ(log.Count("did not load"), 0);
+}
+
 TEST(MixerAudio, NamesItDoesNotKnowAreLoggedOnceAndIgnored) {
     eng::LogCapture log;
     render::MixerAudio audio;

@@ -16,6 +16,7 @@
 #include <sstream>
 #include <thread>
 
+#include "platform/services/FolderLock.h"
 #include "platform/services/Prefs.h"
 #include "platform/services/SqlitePrefs.h"
 #include "platform/testing/Headless.h"
@@ -339,10 +340,92 @@ TEST(SqlitePrefsTest, AFolderInThePlaceOfTheStoreIsLeftAloneAndTheGameGoesOn) {
     svc::SqlitePrefs store(file);
     EXPECT_FALSE(store.persistent());
     EXPECT_TRUE(log.Contains("run in memory"));
+    EXPECT_TRUE(log.Contains("it is a folder, not a file"));
     store.SetInt("a", 1);
     EXPECT_EQ(store.GetInt("a"), 1);
     EXPECT_FALSE(store.Save());
     EXPECT_EQ(ReadFile(file / "inside"), "keep");
+}
+
+// Runs the helper with its output piped back; as an unprivileged user when the tests run as root,
+// so that file modes bind it.
+std::string RunHelper(std::vector<std::string> args, pid_t* running = nullptr) {
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0) return "pipe failed";
+    std::string helper = SERVICES_TEST_HELPER;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(fds[1], 1);
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(9);
+        std::vector<char*> argv = {helper.data()};
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        execv(helper.c_str(), argv.data());
+        _exit(8);
+    }
+    close(fds[1]);
+    std::string out;
+    char buf[256];
+    ssize_t n;
+    while ((n = read(fds[0], buf, sizeof buf)) > 0) {
+        out.append(buf, static_cast<size_t>(n));
+        if (running && out.find('\n') != std::string::npos) break;  // it runs on; the caller ends it
+    }
+    close(fds[0]);
+    if (running) {
+        *running = pid;
+    } else {
+        int status = 0;
+        waitpid(pid, &status, 0);
+    }
+    return out;
+}
+
+TEST(SqlitePrefsTest, AStoreInAFolderThatCannotBeWrittenGivesItsValues) {
+    TempDir dir;
+    const fs::path folder = dir.path() / "ro";
+    fs::create_directory(folder);
+    {
+        svc::SqlitePrefs store(folder / "prefs.db");
+        store.SetInt("played", 7);
+        ASSERT_TRUE(store.Save());
+    }
+    fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    const std::string out = RunHelper({"prefs-reader", (folder / "prefs.db").string(), "played"});
+    fs::permissions(folder, fs::perms::owner_all);
+    EXPECT_EQ(out, "0 7\n") << "read, and said to keep nothing";
+}
+
+TEST(FolderLockTest, OneHolderAtATimeAndAKilledHolderLetsGo) {
+    TempDir dir;
+    std::unique_ptr<svc::FolderLock> first, second;
+    std::string why;
+    ASSERT_EQ(svc::FolderLock::Take(dir.path(), first, why), svc::FolderLock::Result::Held) << why;
+    EXPECT_EQ(svc::FolderLock::Take(dir.path(), second, why), svc::FolderLock::Result::InUse);
+    first.reset();
+    ASSERT_EQ(svc::FolderLock::Take(dir.path(), second, why), svc::FolderLock::Result::Held) << why;
+    second.reset();
+
+    fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    pid_t holder = 0;
+    ASSERT_EQ(RunHelper({"hold-folder", dir.path().string()}, &holder), "held\n");
+    EXPECT_EQ(svc::FolderLock::Take(dir.path(), first, why), svc::FolderLock::Result::InUse);
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+    EXPECT_EQ(svc::FolderLock::Take(dir.path(), first, why), svc::FolderLock::Result::Held) << why;
+}
+
+TEST(SqlitePrefsTest, APathTooLongForTheStoreIsSaidSo) {
+    TempDir dir;
+    const fs::path file = dir.path() / std::string(250, 'a') / std::string(250, 'b') / "prefs.db";
+    EXPECT_FALSE(svc::SqlitePrefs::PathFits(file));
+    EXPECT_TRUE(svc::SqlitePrefs::PathFits(dir.path() / "prefs.db"));
+    eng::LogCapture log;
+    svc::SqlitePrefs store(file);
+    EXPECT_FALSE(store.persistent());
+    EXPECT_TRUE(log.Contains("is too long for the store; changes made now will not be kept"));
 }
 
 // A writer process is killed with SIGKILL at various moments; the store it leaves must hold

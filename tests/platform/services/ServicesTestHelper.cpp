@@ -1,6 +1,8 @@
 // Child process for the services tests.
 //   prefs-writer <store>: writes keys from a component every frame, printing each finished
 //     frame number, until killed (or a bound is reached).
+//   hold-folder <dir>: takes the folder lock, prints "held" and waits to be killed.
+//   prefs-reader <store> <key>: opens the store and prints "<persistent> <value of key>".
 //   with QUORVEL_ARGS_FILE set: writes its arguments to that file, one a line (a stand-in
 //     for the URL opener's program).
 #include <cstdio>
@@ -8,7 +10,12 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
+#include <memory>
+
 #include "platform/engine/Engine.h"
+#include "platform/services/FolderLock.h"
 #include "platform/services/SqlitePrefs.h"
 
 namespace {
@@ -50,6 +57,22 @@ int PrefsWriter(const char* file) {
     return 0;
 }
 
+int HoldFolder(const char* dir) {
+    std::unique_ptr<svc::FolderLock> lock;
+    std::string why;
+    if (svc::FolderLock::Take(dir, lock, why) != svc::FolderLock::Result::Held) return 2;
+    std::printf("held\n");
+    std::fflush(stdout);
+    for (int i = 0; i < 600; ++i) sleep(1);
+    return 0;
+}
+
+int PrefsReader(const char* file, const char* key) {
+    svc::SqlitePrefs store(file);
+    std::printf("%d %d\n", store.persistent() ? 1 : 0, store.GetInt(key, -1));
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -60,6 +83,8 @@ int main(int argc, char** argv) {
     }
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "prefs-writer" && argc == 3) return PrefsWriter(argv[2]);
+    if (mode == "hold-folder" && argc == 3) return HoldFolder(argv[2]);
+    if (mode == "prefs-reader" && argc == 4) return PrefsReader(argv[2], argv[3]);
     std::fprintf(stderr, "usage: services_test_helper prefs-writer <store>\n");
     return 1;
 }

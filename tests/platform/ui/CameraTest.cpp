@@ -25,6 +25,17 @@ TEST_F(CameraTest, ReferenceSurfaceIsOnePixelPerUnit) {
     Near(root.UIToWorld({0, 667, 0}), {0, 1, 0}, "top in world");
 }
 
+TEST_F(CameraTest, EveryLiveRootsCameraIsListed) {
+    ui::Root& second = ui::CreateRoot(h.engine(), "Second Root");
+    const auto all = ui.cameras();
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0], &cam());
+    EXPECT_EQ(all[1], second.camera());
+    h.engine().Destroy(&second.object());
+    h.Frames(1);
+    EXPECT_EQ(ui.cameras().size(), 1u);
+}
+
 TEST_F(CameraTest, LetterBoxedFitKeepsTheReferenceInside) {
     struct Case {
         int w, h;

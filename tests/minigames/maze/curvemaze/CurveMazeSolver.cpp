@@ -59,33 +59,38 @@ int ChooseTarget(const CurveMazeModel& m, bool right) {
 
 namespace curvemaze_test {
 
+Press NextPress(const CurveMazeModel& m, bool right, int press) {
+    const int target = ChooseTarget(m, right);
+    if (target < 0) return {};
+    int choice = -1;
+    for (unsigned salt = 0; salt < 24 && choice < 0; ++salt) {
+        for (const auto& turn : PlanRoute(m, target, salt)) {
+            if (m.flipped(turn.tile) == turn.flipped) continue;
+            const int exit = ExitAfter(m, turn.tile);
+            if (exit == target) return {turn.tile, true};
+            if (exit < 0 && choice < 0) choice = turn.tile;
+        }
+    }
+    if (choice < 0) {
+        // Every planned turn sends the path to another exit: turn a tile on the present path
+        // that sends it nowhere, and plan again from there.
+        std::vector<int> safe;
+        for (const auto& step : m.TracePath().steps)
+            if (ExitAfter(m, step.tile) < 0) safe.push_back(step.tile);
+        if (!safe.empty()) choice = safe[(press * 7) % safe.size()];
+    }
+    return {choice, false};
+}
+
 int PressUntilDecisive(minigame_test::PlayFixture& play, bool right) {
     auto* game = play.game<MG_curveMaze>();
     if (!game || !game->MG_answerOpen()) return -1;
     auto settled = [&] { return !game->isDrawingPath() || !game->MG_answerOpen(); };
     for (int press = 0; press < 200; ++press) {
         if (!play.Until(settled, 20) || !game->MG_answerOpen()) return -1;
-        const CurveMazeModel& m = game->model();
-        const int target = ChooseTarget(m, right);
-        if (target < 0) return -1;
-        int choice = -1;
-        for (unsigned salt = 0; salt < 24 && choice < 0; ++salt) {
-            for (const auto& turn : PlanRoute(m, target, salt)) {
-                if (m.flipped(turn.tile) == turn.flipped) continue;
-                const int exit = ExitAfter(m, turn.tile);
-                if (exit == target) return turn.tile;
-                if (exit < 0 && choice < 0) choice = turn.tile;
-            }
-        }
-        if (choice < 0) {
-            // Every planned turn sends the path to another exit: turn a tile on the present path
-            // that sends it nowhere, and plan again from there.
-            std::vector<int> safe;
-            for (const auto& step : m.TracePath().steps)
-                if (ExitAfter(m, step.tile) < 0) safe.push_back(step.tile);
-            if (!safe.empty()) choice = safe[(press * 7) % safe.size()];
-        }
-        if (choice < 0 || !play.Tap(&game->tile(choice)->object())) return -1;
+        const Press next = NextPress(game->model(), right, press);
+        if (next.decisive) return next.tile;
+        if (next.tile < 0 || !play.Tap(&game->tile(next.tile)->object())) return -1;
     }
     return -1;
 }

@@ -50,6 +50,13 @@ TEST(RobotPursuitPlay, TheTutorialIsWalkedToTheCheeseWithSoundsAndUprightSprites
         EXPECT_EQ(play.MazeTurn(), 0.0f) << "the tutorial maze never turns";
     }
     EXPECT_GT(play.Played("walk"), 8);
+    // Each footstep at its own pitch, a little above or below the clip's own.
+    const auto& audio = play.h.audio();
+    for (size_t k = 0; k < audio.oneShots.size(); ++k)
+        if (audio.oneShots[k] == "walk") {
+            EXPECT_GE(audio.pitches[k], 0.9f);
+            EXPECT_LE(audio.pitches[k], 1.1f);
+        }
     EXPECT_GE(play.Played("win"), 4);
     EXPECT_EQ(play.Played("wallHit"), 0);
     ASSERT_TRUE(play.UntilFiled());

@@ -157,6 +157,26 @@ TEST(SafePlay, DragsBetweenQuestionsTurnNothingAndUnlockOnce) {
     EXPECT_EQ(play.safe()->totalPenaltySeconds, 10);
 }
 
+TEST(SafePlay, HorizontalSwipeTurnsTheFirstWheelWhileTheQuestionIsOpen) {
+    SafePlay play;
+    play.RunPractice(MiniGameDifficulty::Hard);
+    ASSERT_TRUE(play.UntilQuestionUncovered(0, 40));
+    play.h.Seconds(0.3);
+    const auto before = play.safe()->model().angles();
+    play.safe()->swipe_Horizontal(nullptr, {72, 10});
+    const auto after = play.safe()->model().angles();
+    EXPECT_FLOAT_EQ(after[0], before[0] + 72);
+    EXPECT_FLOAT_EQ(play.safe()->wheel1SPT->object().localEuler().z, after[0]);
+    EXPECT_GE(play.Played("tick"), 1);
+
+    // Out of time: the swipe turns nothing.
+    play.h.Seconds(10);
+    ASSERT_TRUE(play.UntilJudged());
+    ASSERT_EQ(play.safe()->questionStatus()[0], Status::outOfTime);
+    play.safe()->swipe_Horizontal(nullptr, {-90, 0});
+    EXPECT_EQ(play.safe()->model().angles(), after);
+}
+
 TEST(SafePlay, ASecondPlayTurnsTheWheelsAsTheFirstDid) {
     SafePlay play;
     play.RunTutorial();

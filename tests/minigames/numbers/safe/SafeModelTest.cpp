@@ -69,6 +69,45 @@ TEST(SafeModelTest, TheFirstWheelPushesBackwardAndPullsAfterAFullTurn) {
     }
 }
 
+TEST(SafeModelTest, HorizontalSwipesTurnTheFirstWheelWithTheSameCarries) {
+    struct Case {
+        std::vector<float> dx;  // horizontal movements of the drag's steps
+        float a1, a2, a3;
+    };
+    const Case cases[] = {
+        {{-30, -60}, -90, -90, -90}, {{45, 45}, 90, 0, 0},     {{200, 200}, 400, 40, 0},
+        {{400, 400}, 800, 440, 80},  {{400, -380}, 20, 20, 0}, {{0}, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        auto model = OpenLock(1, 1, 1);
+        float now = 0;
+        for (float dx : c.dx) model.DragStepHorizontal(dx, now += 1.0f / 64);
+        const auto a = model.angles();
+        EXPECT_NEAR(a[0], c.a1, 1e-3) << c.dx[0];
+        EXPECT_NEAR(a[1], c.a2, 1e-3) << c.dx[0];
+        EXPECT_NEAR(a[2], c.a3, 1e-3) << c.dx[0];
+    }
+
+    // Closed: nothing turns and no sound.
+    auto closed = OpenLock(1, 1, 1);
+    closed.Close();
+    EXPECT_FALSE(closed.DragStepHorizontal(100, 1));
+    EXPECT_EQ(closed.angles(), (std::array<float, 3>{0, 0, 0}));
+
+    // The drag end checks the lock as after a circular drag: back 216 and forward 180 aligns the
+    // third dot (codes 1, 2, 3), not the second.
+    auto lock = OpenLock(1, 2, 3);
+    int sounds = 0;
+    float now = 0;
+    for (float dx : {-100.0f, -116.0f, 100.0f, 80.0f}) sounds += lock.DragStepHorizontal(dx, now += 0.3f);
+    EXPECT_EQ(sounds, 2) << "the turning sound at most every half second";
+    const auto end = lock.DragEnd(now);
+    EXPECT_EQ(lock.angles(), (std::array<float, 3>{-36, -216, -216}));
+    EXPECT_TRUE(end.codeChanged);
+    EXPECT_EQ(lock.CodeText(), "Code: 4-");
+    EXPECT_FALSE(end.unlocked);
+}
+
 TEST(SafeModelTest, SnapsToTenthsOfATurnHalvesToEven) {
     struct Case {
         float in;
