@@ -498,7 +498,7 @@ void TrailTracker(Pen& p) {
     p.Line({{0.27f, 0.15f}, {0.5f, 0.15f}, {0.5f, 0.55f}}, 0.02f, H("1f3c88", 0.5f));
 }
 
-enum class MirrorLook { Lit, Curve, Stick };
+enum class MirrorLook { Lit, Curve, Stick, Pipe };
 
 void MirrorBoard(Pen& p, MirrorLook look) {
     Face(p, "eef0f8");
@@ -526,6 +526,12 @@ void MirrorBoard(Pen& p, MirrorLook look) {
                     const float h = (s - 0.02f) / 2;
                     const Vec2 c = turned ? Vec2{x + h, y + h} : Vec2{x - h, y + h};
                     p.Arc(c.x, c.y, s - 0.02f, 0.03f, turned ? 180 : 270, 90, ink);
+                } else if (look == MirrorLook::Pipe) {
+                    // A corner pipe piece; the right half shows the left's pieces mirrored.
+                    const float h = (s - 0.02f) / 2;
+                    const bool east = left ? (row + k) % 2 == 0 : (row + 1 - k) % 2 == 0;
+                    const Vec2 c = east ? Vec2{x + h, y - h} : Vec2{x - h, y - h};
+                    p.Arc(c.x, c.y, s - 0.02f, 0.045f, east ? 90 : 0, 90, ink);
                 } else {
                     const float d = 0.06f;
                     p.Line({{x - d, turned ? y + d : y - d}, {x + d, turned ? y - d : y + d}}, 0.035f, ink);
@@ -980,6 +986,54 @@ void PuzzleBlox(Pen& p) {
         for (auto& c : piece.cells) cell(c[0], c[1], 0.12f, H(piece.hex));
 }
 
+void LightBeams(Pen& p) {
+    Face(p, kNightHex);
+    const float c = 0.12f;
+    auto at = [&](int col, int row) { return Vec2{0.14f + col * c, 0.14f + row * c}; };
+    for (int row = 0; row < 7; ++row)
+        for (int col = 0; col < 7; ++col) {
+            const bool ring = row == 0 || row == 6 || col == 0 || col == 6;
+            const Vec2 v = at(col, row);
+            p.Rect(v.x, v.y, c - 0.012f, c - 0.012f, H(ring ? "4a5370" : "59627d"), 0.015f);
+        }
+    for (Vec2 v : {at(2, 2), at(4, 4)}) p.Rect(v.x, v.y, c * 0.7f, c * 0.7f, H("9aa3b2"), 0.02f);
+    // The beam from the sun turns at a mirror towards the eye.
+    const Vec2 sun = at(0, 3), turn = at(3, 3), eye = at(3, 6);
+    p.Line({sun, turn, eye}, 0.03f, H("ffd34d"));
+    p.Line({{turn.x - 0.05f, turn.y - 0.05f}, {turn.x + 0.05f, turn.y + 0.05f}}, 0.03f, kWhite);
+    p.Disc(sun.x, sun.y, 0.1f, H("ffd34d"));
+    p.Oval(eye.x, eye.y, 0.12f, 0.08f, kWhite);
+    p.Disc(eye.x, eye.y, 0.05f, H(kBlueHex));
+}
+
+void TheImposter(Pen& p) {
+    Face(p, "eef0f8");
+    for (int i = 0; i < 16; ++i)
+        p.Text(i == 9 ? "8" : "B", 0.2f + (i % 4) * 0.2f, 0.8f - (i / 4) * 0.2f, 0.16f, H(kInkHex), 0.16f);
+}
+
+void Smiley(Pen& p, float cx, float cy, float d, bool frown) {
+    p.Disc(cx, cy, d, H("ffcc33"));
+    p.Disc(cx - d * 0.18f, cy + d * 0.12f, d * 0.12f, H("5b3a1a"));
+    p.Disc(cx + d * 0.18f, cy + d * 0.12f, d * 0.12f, H("5b3a1a"));
+    if (frown)
+        p.Arc(cx, cy - d * 0.32f, d * 0.5f, d * 0.07f, 30, 120, H("5b3a1a"));
+    else
+        p.Arc(cx, cy - d * 0.02f, d * 0.5f, d * 0.07f, 210, 120, H("5b3a1a"));
+}
+
+void ImposterEmoji(Pen& p) {
+    Face(p, "7fc8f8");
+    for (int i = 0; i < 9; ++i) Smiley(p, 0.23f + (i % 3) * 0.27f, 0.77f - (i / 3) * 0.27f, 0.22f, i == 5);
+}
+
+void ColorImposter(Pen& p) {
+    Face(p, kNightHex);
+    for (int i = 0; i < 16; ++i)
+        p.Rect(0.2f + (i % 4) * 0.2f, 0.8f - (i / 4) * 0.2f, 0.17f, 0.17f, H(i == 6 ? "ff8a80" : kRedHex),
+               0.03f);
+}
+
 using Painter = void (*)(Pen&);
 
 struct Entry {
@@ -1038,6 +1092,11 @@ constexpr Entry kArt[] = {
     {"silverwares", &Silverwares},
     {"latinsquares", &LatinSquares},
     {"puzzleblox", &PuzzleBlox},
+    {"lightbeams", &LightBeams},
+    {"mirrorpipes", [](Pen& p) { MirrorBoard(p, MirrorLook::Pipe); }},
+    {"theimposter", &TheImposter},
+    {"imposteremoji", &ImposterEmoji},
+    {"colorimposter", &ColorImposter},
 };
 
 }  // namespace
