@@ -186,7 +186,9 @@ int RunWindow(const Options& options, std::ostream& err) {
         last = now;
         engine->Step(dt);
         if (options.frames && ++frames >= *options.frames) break;
-        if (!window.vsync()) {
+        // A presented frame waited for vsync; an unchanged frame was not presented, so the loop
+        // keeps the display rate itself.
+        if (!window.vsync() || !window.presented()) {
             const double spent = engine->realTime() - now;
             if (spent < frameTime) SDL_Delay(Uint32((frameTime - spent) * 1000));
         }

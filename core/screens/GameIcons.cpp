@@ -2,8 +2,10 @@
 
 #include <cctype>
 #include <cstdint>
+#include <vector>
 
 #include "core/play/MiniGames.h"
+#include "core/screens/GameIconArt.h"
 #include "foundation/QuorvelPrefs.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Atlas.h"
@@ -36,7 +38,7 @@ eng::Color ColorForKey(const std::string& key) {
     return QuorvelPrefs::MDcolor(static_cast<int>(h % 84), 0);
 }
 
-// One tile picture in the box (x, y, w, h) of a unit recipe.
+// The fallback picture in the box (x, y, w, h) of a unit recipe: a glyph on a coloured tile.
 void AddTile(ui::Recipe& r, eng::Rect box, eng::Color color, const std::string& glyph) {
     // Insets per axis: a tile of the tall strip is as square as a single icon.
     const float ix = box.width * 0.06f, iy = box.height * 0.06f;
@@ -47,7 +49,26 @@ void AddTile(ui::Recipe& r, eng::Rect box, eng::Color color, const std::string& 
         eng::Color::White()));
 }
 
+// A game's picture in the box: its drawing, else its initials on a colour of its own.
+void AddPicture(ui::Recipe& r, eng::Rect box, const std::string& key, const std::string& title) {
+    icon_art::Pen pen(r, box);
+    if (!icon_art::Paint(key, pen)) AddTile(r, box, ColorForKey(key), Initials(title, key));
+}
+
 }  // namespace
+
+bool GameIcons::IsDrawn(std::string_view gameKey) {
+    ui::Recipe scratch;
+    icon_art::Pen pen(scratch, {0, 0, 1, 1});
+    return icon_art::Paint(MiniGames::CompactKey(gameKey), pen);
+}
+
+ui::Recipe GameIcons::Picture(std::string_view gameKey, const std::string& title) {
+    ui::Recipe r;
+    r.size = {256, 256};
+    AddPicture(r, {0, 0, 1, 1}, MiniGames::CompactKey(gameKey), title);
+    return r;
+}
 
 void GameIcons::Ensure(eng::Engine& engine) {
     ui::Atlas& textures = ui::UI::Of(engine).textures();
@@ -60,19 +81,25 @@ void GameIcons::Ensure(eng::Engine& engine) {
     for (auto& entry : MiniGames::allMiniGames) {
         const std::string name = MiniGames::CompactKey(entry->key) + "GTI";
         if (textures.Has(name)) continue;
-        ui::Recipe r;
-        r.size = {256, 256};
-        AddTile(r, {0, 0, 1, 1}, ColorForKey(entry->key), Initials(entry->title, entry->key));
-        textures.Add(name, r);
+        textures.Add(name, Picture(entry->key, entry->title));
     }
     if (!textures.Has(kSpinningStrip)) {
-        // Seven pictures stacked, repeating, so a scroll through the strip wraps.
+        // Seven of the catalogue's pictures stacked, repeating, so a scroll through the strip wraps;
+        // a short catalogue fills the rest with plain tiles.
         static const char* glyphs[kStripIcons] = {"7", "?", "★", "♥", "♠", "+", "■"};
+        std::vector<MiniGameMap::Entry> games(MiniGames::allMiniGames.begin(), MiniGames::allMiniGames.end());
         ui::Recipe r;
         r.size = {256, 256 * kStripIcons};
         const float h = 1.0f / kStripIcons;
-        for (int i = 0; i < kStripIcons; ++i)
-            AddTile(r, {0, i * h, 1, h}, QuorvelPrefs::MDcolor(i * 12, 0), glyphs[i]);
+        for (int i = 0; i < kStripIcons; ++i) {
+            const eng::Rect box{0, i * h, 1, h};
+            if (games.size() >= static_cast<size_t>(kStripIcons)) {
+                const auto& g = games[static_cast<size_t>(i) * games.size() / kStripIcons];
+                AddPicture(r, box, MiniGames::CompactKey(g->key), g->title);
+            } else {
+                AddTile(r, box, QuorvelPrefs::MDcolor(i * 12, 0), glyphs[i]);
+            }
+        }
         textures.Add(kSpinningStrip, r);
     }
 }

@@ -61,7 +61,7 @@ Layout Layout::For(int width, int height, bool banner) {
 
 bool BannerShown(eng::Engine& engine) {
     auto* advert = engine.Service<svc::Advert>();
-    return advert && advert->bannerShown();
+    return advert && advert->bannerOnScreen();
 }
 
 struct Renderer::Context {
@@ -246,9 +246,68 @@ void Renderer::Fan(Context& ctx, const Texture& t, eng::Vec2 centre, const std::
     if (!idx.empty()) SDL_RenderGeometry(target_, tex, v.data(), int(v.size()), idx.data(), int(idx.size()));
 }
 
+namespace {
+
+// A recipe that paints its whole box in one colour: one plain rectangle over the unit square.
+bool SolidRecipe(const ui::Recipe& recipe, eng::Color& colour) {
+    if (recipe.shapes.size() != 1) return false;
+    const ui::Shape& s = recipe.shapes.front();
+    if (s.kind != ui::Shape::Kind::Rect || s.hole || s.stroke > 0 || s.radius > 0) return false;
+    if (s.box.x > 0 || s.box.y > 0 || s.box.x + s.box.width < 1 || s.box.y + s.box.height < 1) return false;
+    colour = s.color;
+    return true;
+}
+
+}  // namespace
+
+bool Renderer::FillSolid(const ui::DrawItem& item, Context& ctx) {
+    eng::Color shade;
+    if (!SolidRecipe(*item.recipe, shade)) return false;
+    if (item.type == ui::Sprite::Type::Sliced && !item.fillCenter) return false;
+    eng::Rect r{-item.pivot.x * item.size.x, -item.pivot.y * item.size.y, item.size.x, item.size.y};
+    if (item.type == ui::Sprite::Type::Filled && item.fillAmount < 1) {
+        const float f = std::max(0.0f, item.fillAmount);
+        if (item.fillDirection == ui::Sprite::FillDirection::Horizontal) {
+            const float w = r.width * f;
+            if (item.invertFill) r.x += r.width - w;
+            r.width = w;
+        } else if (item.fillDirection == ui::Sprite::FillDirection::Vertical) {
+            const float h = r.height * f;
+            if (item.invertFill) r.y += r.height - h;
+            r.height = h;
+        } else {
+            return false;
+        }
+    }
+    const SDL_FPoint ll = ctx.Project({r.x, r.y}), ul = ctx.Project({r.x, r.y + r.height}),
+                     ur = ctx.Project({r.x + r.width, r.y + r.height}),
+                     lr = ctx.Project({r.x + r.width, r.y});
+    constexpr float e = 0.01f;
+    auto same = [](float a, float b) { return std::fabs(a - b) < e; };
+    if (!same(ll.x, ul.x) || !same(ur.x, lr.x) || !same(ul.y, ur.y) || !same(ll.y, lr.y)) return false;
+    const int x0 = int(std::lround(std::min(ll.x, lr.x))), x1 = int(std::lround(std::max(ll.x, lr.x)));
+    const int y0 = int(std::lround(std::min(ll.y, ul.y))), y1 = int(std::lround(std::max(ll.y, ul.y)));
+    if (x1 <= x0 || y1 <= y0) return true;
+    const eng::Color c{item.color.r * shade.r, item.color.g * shade.g, item.color.b * shade.b,
+                       item.color.a * shade.a};
+    const SDL_Color sc = ToSDL(c);
+    if (sc.a == 0) return true;
+    // Clipped here: the fill touches only the pixels that show.
+    const int cx0 = std::max(x0, ctx.clip.x), cy0 = std::max(y0, ctx.clip.y);
+    const int cx1 = std::min(x1, ctx.clip.x + ctx.clip.w), cy1 = std::min(y1, ctx.clip.y + ctx.clip.h);
+    if (cx1 <= cx0 || cy1 <= cy0) return true;
+    const SDL_Rect fill{cx0, cy0, cx1 - cx0, cy1 - cy0};
+    SDL_SetRenderDrawBlendMode(target_, sc.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(target_, sc.r, sc.g, sc.b, sc.a);
+    SDL_RenderFillRect(target_, &fill);
+    return true;
+}
+
 void Renderer::DrawSprite(const ui::DrawItem& item, Context& ctx) {
     if (!item.recipe) return;
     const ui::Recipe& recipe = *item.recipe;
+    // The software renderer blends a big texture copy slowly; a plain rectangle is a fill.
+    if (software_ && FillSolid(item, ctx)) return;
     const eng::Mat4& m = ctx.toWindow;
     const float kx = Length3(m.m[0], m.m[1], m.m[2] * ctx.zToPixels);
     const float ky = Length3(m.m[4], m.m[5], m.m[6] * ctx.zToPixels);
@@ -646,17 +705,51 @@ void Renderer::DrawBanner(const Layout& layout) {
     }
 }
 
-void Renderer::Draw(eng::Engine& engine, eng::Vec2 shake) {
-    ++frame_;
-    itemsDrawn_ = 0;
-    itemsResampled_ = 0;
+bool Renderer::Collect(eng::Engine& engine, Layout& layout) {
     int w = 0, h = 0;
-    if (SDL_GetRendererOutputSize(target_, &w, &h) != 0 || w <= 0 || h <= 0) return;
-    const Layout layout = Layout::For(w, h, BannerShown(engine));
+    if (SDL_GetRendererOutputSize(target_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+    layout = Layout::For(w, h, BannerShown(engine));
     ui::UI& ui = ui::UI::Of(engine);
     ui.SetScreenSize(layout.width, layout.sceneHeight());
     ui::CollectDrawList(engine, list_);
+    return true;
+}
 
+uint64_t Renderer::FrameDigest(eng::Engine& engine, const Layout& layout, eng::Vec2 shake) const {
+    ui::UI& ui = ui::UI::Of(engine);
+    const uint64_t seed = (uint64_t(uint32_t(layout.width)) << 40) ^
+                          (uint64_t(uint32_t(layout.height)) << 20) ^ uint64_t(uint32_t(layout.strip)) ^
+                          ((ui.atlases().revision() + ui.textures().revision()) << 48);
+    uint64_t d = ui::Fingerprint(list_, seed);
+    uint32_t sx, sy;
+    std::memcpy(&sx, &shake.x, 4);
+    std::memcpy(&sy, &shake.y, 4);
+    return d ^ ((uint64_t(sx) << 32 | sy) * 0x9e3779b97f4a7c15ull);
+}
+
+void Renderer::Draw(eng::Engine& engine, eng::Vec2 shake) {
+    Layout layout;
+    if (!Collect(engine, layout)) return;
+    Render(layout, shake);
+    drawn_ = FrameDigest(engine, layout, shake);
+    hasDrawn_ = true;
+}
+
+bool Renderer::DrawIfChanged(eng::Engine& engine, eng::Vec2 shake, bool force) {
+    Layout layout;
+    if (!Collect(engine, layout)) return false;
+    const uint64_t digest = FrameDigest(engine, layout, shake);
+    if (!force && hasDrawn_ && digest == drawn_) return false;
+    Render(layout, shake);
+    drawn_ = digest;
+    hasDrawn_ = true;
+    return true;
+}
+
+void Renderer::Render(const Layout& layout, eng::Vec2 shake) {
+    ++frame_;
+    itemsDrawn_ = 0;
+    itemsResampled_ = 0;
     SDL_RenderSetClipRect(target_, nullptr);
     const SDL_Color bars = ToSDL(kLetterbox), back = ToSDL(kBackground);
     SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);

@@ -29,7 +29,7 @@ struct Layout {
     static Layout For(int width, int height, bool banner);
 };
 
-// True while the engine's advert service shows the banner.
+// True while the engine's advert service has a banner on the screen.
 bool BannerShown(eng::Engine& engine);
 
 class Renderer {
@@ -45,6 +45,9 @@ class Renderer {
     // Draws a whole frame (no present). The UI's screen size is set to the scene area.
     // shake: pixels the scene is moved by (a vibration).
     void Draw(eng::Engine& engine, eng::Vec2 shake = {});
+    // The same, unless the frame would be the one drawn last (same scene, size, banner, shake
+    // and recipes): then nothing is drawn and false is returned. force draws in any case.
+    bool DrawIfChanged(eng::Engine& engine, eng::Vec2 shake, bool force);
 
     SDL_Renderer* target() const { return target_; }
     TextRender& text() { return text_; }
@@ -71,12 +74,19 @@ class Renderer {
     };
     struct Context;
 
+    // Sizes the UI to the output and gathers the draw list; false without an output.
+    bool Collect(eng::Engine& engine, Layout& layout);
+    uint64_t FrameDigest(eng::Engine& engine, const Layout& layout, eng::Vec2 shake) const;
+    void Render(const Layout& layout, eng::Vec2 shake);
     const Texture* RecipeTexture(const ui::Recipe& recipe, int w, int h, int pad);
     // A line of text drawn white, for a colour modulation. A line with colour emoji comes in its
     // colour instead (baked sets true), so that the emoji keep theirs.
     const Texture* TextTexture(std::string_view text, int pixelSize, SDL_Color color, bool& baked);
     void DrawItem(const ui::DrawItem& item, const ui::DrawList& list, Context& ctx);
     void DrawSprite(const ui::DrawItem& item, Context& ctx);
+    // An upright sprite of a one-colour rectangle recipe drawn as a filled rectangle; false
+    // when the sprite is not one.
+    bool FillSolid(const ui::DrawItem& item, Context& ctx);
     void DrawTexture(const ui::DrawItem& item, Context& ctx);
     void DrawLabel(const ui::DrawItem& item, const ui::DrawList& list, Context& ctx);
     // The software renderer samples turned triangles by nearest texel, so a turned item is drawn
@@ -105,6 +115,8 @@ class Renderer {
     int scratchW_ = 0, scratchH_ = 0;
     std::vector<uint8_t> upright_, resampled_;
     uint64_t frame_ = 0;
+    uint64_t drawn_ = 0;  // digest of the frame last drawn
+    bool hasDrawn_ = false;
     int itemsDrawn_ = 0;
     int itemsResampled_ = 0;
 };
@@ -125,6 +137,7 @@ class Offscreen {
     // Draws the scene; the surface holds it until the next draw.
     void Draw(eng::Engine& engine);
     SDL_Surface* surface() const { return surface_; }
+    Renderer* renderer() const { return renderer_.get(); }
     // The colour at a pixel of the last draw (origin upper left).
     SDL_Color Pixel(int x, int y) const;
     // Draws the scene and writes it as PNG; false with a reason.

@@ -142,7 +142,14 @@ void Window::PumpEvents(eng::Engine& engine) {
                         engine.Resume();
                         break;
                     case SDL_WINDOWEVENT_EXPOSED:
+                        damaged_ = true;
                         if (engine.paused()) Present(engine);
+                        break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    case SDL_WINDOWEVENT_RESIZED:
+                    case SDL_WINDOWEVENT_SHOWN:
+                    case SDL_WINDOWEVENT_RESTORED:
+                        damaged_ = true;
                         break;
                     default:
                         break;
@@ -175,13 +182,26 @@ void Window::PumpEvents(eng::Engine& engine) {
     }
 }
 
-void Window::Present(eng::Engine& engine) {
-    if (!renderer_) return;
+eng::Vec2 Window::ShakeOffset(eng::Engine& engine) const {
     const Layout layout = Layout::For(width(), height(), false);
     const float ppu =
         std::min(float(layout.width) / ui::Root::kWidth, float(layout.height) / ui::Root::kHeight);
-    renderer_->Draw(engine, shake_.Offset(engine.realTime(), ppu));
+    return shake_.Offset(engine.realTime(), ppu);
+}
+
+void Window::Present(eng::Engine& engine) {
+    if (!renderer_) return;
+    renderer_->DrawIfChanged(engine, ShakeOffset(engine), true);
     SDL_RenderPresent(sdl_);
+    damaged_ = false;
+}
+
+bool Window::PresentIfChanged(eng::Engine& engine) {
+    if (!renderer_) return false;
+    if (!renderer_->DrawIfChanged(engine, ShakeOffset(engine), damaged_)) return false;
+    SDL_RenderPresent(sdl_);
+    damaged_ = false;
+    return true;
 }
 
 bool Window::SaveScreenshot(eng::Engine& engine, const std::string& file, std::string& error) {

@@ -36,9 +36,14 @@ class Window : public eng::System {
     void PumpEvents(eng::Engine& engine);
     // Draws and presents a frame now (also while paused, when the window needs it).
     void Present(eng::Engine& engine);
+    // Presents the frame only when it differs from the one on screen, or the window was exposed
+    // or resized since; true when it presented.
+    bool PresentIfChanged(eng::Engine& engine);
+    // Whether the last frame of the loop was presented (an unchanged one was not).
+    bool presented() const { return presented_; }
 
     void OnFrameBegin(eng::Engine& engine) override;
-    void OnDraw(eng::Engine& engine) override { Present(engine); }
+    void OnDraw(eng::Engine& engine) override { presented_ = PresentIfChanged(engine); }
 
     Shake& shake() { return shake_; }
     // The drawable size in pixels.
@@ -51,6 +56,7 @@ class Window : public eng::System {
 
   private:
     eng::Vec2 ToPixels(int x, int y) const;
+    eng::Vec2 ShakeOffset(eng::Engine& engine) const;
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdl_ = nullptr;
@@ -59,6 +65,8 @@ class Window : public eng::System {
     bool vsync_ = false;
     bool videoStarted_ = false;
     bool mouseDown_ = false;
+    bool damaged_ = true;  // the window's pixels may no longer be the last presented frame
+    bool presented_ = false;
 };
 
 // The key a keyboard key stands for in the UI; Key::None for the others.

@@ -54,11 +54,13 @@ class FileAnalytics : public AnalyticsSink {
     bool failing_ = false;
 };
 
-// The window reads bannerShown() to reserve and mark the banner strip.
+// The desktop has no advert network: the game's banner requests are logged and remembered, but
+// nothing is drawn and the screen keeps its whole height.
 class DesktopAdvert : public RecordingAdvert {
   public:
     void ShowBanner() override;
     void HideBanner() override;
+    bool bannerOnScreen() const override { return false; }
 };
 
 // Writes the text to "share.txt" in the data folder and logs what was shared.

@@ -35,6 +35,9 @@ class Advert {
     virtual void ShowBanner() = 0;
     virtual void HideBanner() = 0;
     virtual bool bannerShown() const = 0;
+    // Whether a banner is drawn at the bottom of the screen, taking its strip; an advert with no
+    // network behind it takes none, whatever the game asked for.
+    virtual bool bannerOnScreen() const { return bannerShown(); }
 };
 
 class Share {

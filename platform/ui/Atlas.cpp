@@ -106,6 +106,12 @@ Atlas& Atlases::Get(std::string_view name) {
     return ref;
 }
 
+uint64_t Atlases::revision() const {
+    uint64_t sum = atlases_.size();
+    for (auto& [n, a] : atlases_) sum += a->revision();
+    return sum;
+}
+
 const Atlas* Atlases::Find(std::string_view name) const {
     auto it = atlases_.find(name);
     return it == atlases_.end() ? nullptr : it->second.get();

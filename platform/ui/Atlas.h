@@ -4,6 +4,7 @@
 // keeps the edges. The atlas "Common" holds the shared shapes; more can be added at run time.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -59,16 +60,22 @@ class Atlas {
     explicit Atlas(std::string name) : name_(std::move(name)) {}
     const std::string& name() const { return name_; }
 
-    void Add(std::string sprite, Recipe recipe) { sprites_[std::move(sprite)] = std::move(recipe); }
+    void Add(std::string sprite, Recipe recipe) {
+        sprites_[std::move(sprite)] = std::move(recipe);
+        ++revision_;
+    }
     // A sprite of one text glyph (an emoji, a symbol).
     void AddGlyph(std::string sprite, std::string text, eng::Vec2 size = {64, 64});
     const Recipe* Find(std::string_view sprite) const;
     bool Has(std::string_view sprite) const { return Find(sprite) != nullptr; }
     std::vector<std::string> names() const;
     size_t size() const { return sprites_.size(); }
+    // Counts the additions: a recipe replaced under its name changes it (its address does not).
+    uint64_t revision() const { return revision_; }
 
   private:
     std::string name_;
+    uint64_t revision_ = 0;
     std::map<std::string, Recipe, std::less<>> sprites_;
 };
 
@@ -80,6 +87,8 @@ class Atlases {
     Atlas& Get(std::string_view name);
     const Atlas* Find(std::string_view name) const;
     Atlas& common() { return Get(kCommon); }
+    // Changes whenever a recipe of any atlas is added or replaced.
+    uint64_t revision() const;
 
   private:
     std::map<std::string, std::unique_ptr<Atlas>, std::less<>> atlases_;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
+#include <functional>
 
 #include "platform/engine/Engine.h"
 #include "platform/ui/Label.h"
@@ -201,6 +203,84 @@ void CollectDrawList(eng::Engine& engine, DrawList& out) {
         w.Walk(&root->object(), {}, 1.0f, {}, w.rootCtx, true, false);
     }
     for (size_t c : tops) w.Emit(c);
+}
+
+namespace {
+
+// Word-at-a-time mixing: fast, and any changed word changes the digest.
+struct Digest {
+    uint64_t h;
+    void Word(uint64_t v) {
+        h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+        h *= 0xff51afd7ed558ccdull;
+        h ^= h >> 29;
+    }
+    void Float(float f) {
+        uint32_t bits;
+        std::memcpy(&bits, &f, sizeof bits);
+        Word(bits);
+    }
+    void Pair(float a, float b) {
+        uint32_t x, y;
+        std::memcpy(&x, &a, sizeof x);
+        std::memcpy(&y, &b, sizeof y);
+        Word((uint64_t(x) << 32) | y);
+    }
+    void Text(std::string_view t) {
+        Word(t.size());
+        Word(std::hash<std::string_view>{}(t));
+    }
+    void Color(eng::Color c) {
+        Pair(c.r, c.g);
+        Pair(c.b, c.a);
+    }
+};
+
+}  // namespace
+
+uint64_t Fingerprint(const DrawList& list, uint64_t seed) {
+    Digest d{seed ^ 0x6a09e667f3bcc908ull};
+    d.Pair(list.screen.x, list.screen.y);
+    d.Float(list.pixelsPerUIUnit);
+    d.Text(list.fontPath ? list.fontPath : "");
+    d.Word(list.items.size());
+    for (const DrawItem& it : list.items) {
+        d.Word(uint64_t(it.kind) | uint64_t(it.clipped) << 8 | uint64_t(it.type) << 16 |
+               uint64_t(it.flip) << 24 | uint64_t(it.fillCenter) << 32 | uint64_t(it.fillDirection) << 40 |
+               uint64_t(it.invertFill) << 48);
+        for (int k = 0; k < 16; k += 2) d.Pair(it.toWindow.m[k], it.toWindow.m[k + 1]);
+        d.Pair(it.size.x, it.size.y);
+        d.Pair(it.pivot.x, it.pivot.y);
+        d.Color(it.color);
+        if (it.clipped) {
+            d.Pair(it.clip.x, it.clip.y);
+            d.Pair(it.clip.width, it.clip.height);
+        }
+        switch (it.kind) {
+            case DrawItem::Kind::Sprite:
+                d.Word(reinterpret_cast<uintptr_t>(it.recipe));
+                d.Float(it.fillAmount);
+                break;
+            case DrawItem::Kind::Texture:
+                d.Word(reinterpret_cast<uintptr_t>(it.image));
+                d.Text(it.texture);
+                d.Pair(it.uv.x, it.uv.y);
+                d.Pair(it.uv.width, it.uv.height);
+                break;
+            case DrawItem::Kind::Label:
+                d.Word(uint64_t(uint32_t(it.fontSize)) << 32 | it.runCount);
+                d.Pair(it.lineHeight, it.ascent);
+                for (size_t r = it.firstRun; r < it.firstRun + it.runCount && r < list.runs.size(); ++r) {
+                    const DrawRun& run = list.runs[r];
+                    d.Text(run.text);
+                    d.Color(run.color);
+                    d.Pair(run.pos.x, run.pos.y);
+                    d.Float(run.width);
+                }
+                break;
+        }
+    }
+    return d.h;
 }
 
 }  // namespace ui

@@ -8,6 +8,7 @@
 // Pointers and views are valid until the scene next changes.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -71,5 +72,10 @@ struct DrawList {
 };
 
 void CollectDrawList(eng::Engine& engine, DrawList& out);
+
+// A digest of everything the list would put on the screen (with the seed mixed in): equal
+// digests mean the same picture, so an unchanged frame need not be drawn again. Recipes are
+// taken by address; a recipe replaced in place must change the seed (see Atlases::revision).
+uint64_t Fingerprint(const DrawList& list, uint64_t seed = 0);
 
 }  // namespace ui

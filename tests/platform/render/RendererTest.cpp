@@ -5,10 +5,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "platform/render/Renderer.h"
 #include "platform/render/TextRender.h"
+#include "platform/services/DesktopDevice.h"
 #include "platform/services/Device.h"
 #include "platform/testing/Headless.h"
 #include "platform/ui/Label.h"
@@ -84,6 +86,118 @@ TEST_F(RendererTest, SpritesAreDrawnInTheirColoursInDepthOrder) {
     EXPECT_TRUE(Near(At(-70, 300), {0, 255, 0}));             // green shows where red is not
     EXPECT_TRUE(Near(At(-180 + 29, 330 + 29), {255, 0, 0}));  // the circle's box corner is not painted
     EXPECT_TRUE(Near(At(200, -200), Background()));
+}
+
+TEST_F(RendererTest, OnlyAChangedFrameIsDrawnAgain) {
+    eng::Object* box = Sprite("box", "square", {0, 0}, {100, 100}, {1, 0, 0, 1});
+    eng::Object* o = e.CreateObject("label", &root.object());
+    auto* label = o->AddComponent<ui::Label>();
+    label->SetText("12");
+    auto* tex = e.CreateObject("tex", &root.object())->AddComponent<ui::TextureWidget>();
+    tex->SetSize(50, 50);
+    ui.textures().Add("pic", ui::Recipe{{ui::shape::Rect({0, 0, 1, 1})}, {64, 64}});
+    tex->SetTexture("pic");
+    auto& advert = e.Emplace<svc::RecordingAdvert>();
+    e.Provide<svc::Advert>(&advert);
+    ASSERT_TRUE(off.ok());
+    render::Renderer& r = *off.renderer();
+    EXPECT_TRUE(r.DrawIfChanged(e, {}, false)) << "the first frame";
+    EXPECT_FALSE(r.DrawIfChanged(e, {}, false));
+    EXPECT_TRUE(r.DrawIfChanged(e, {}, true)) << "forced";
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        Vec2 shake;
+    };
+    const Change changes[] = {
+        {"moved a pixel",
+         [&] {
+             box->SetLocalPosition({1, 0, 0});
+         },
+         {}},
+        {"recoloured",
+         [&] {
+             box->GetComponent<ui::Sprite>()->SetColor({1, 0, 0, 0.5f});
+         },
+         {}},
+        {"resized",
+         [&] {
+             box->GetComponent<ui::Sprite>()->SetSize({101, 100});
+         },
+         {}},
+        {"other sprite", [&] { box->GetComponent<ui::Sprite>()->SetSpriteName("circle"); }, {}},
+        {"turned",
+         [&] {
+             box->SetLocalEuler({0, 0, 5});
+         },
+         {}},
+        {"text", [&] { label->SetText("13"); }, {}},
+        {"text colour", [&] { label->SetText("[ff0000]13"); }, {}},
+        {"uv",
+         [&] {
+             tex->SetUVRect({0, 0.5f, 1, 1});
+         },
+         {}},
+        {"recipe replaced in place",
+         [&] {
+             ui.textures().Add("pic", ui::Recipe{{ui::shape::Ellipse({0, 0, 1, 1})}, {64, 64}});
+         },
+         {}},
+        {"hidden", [&] { o->SetActive(false); }, {}},
+        {"banner", [&] { advert.ShowBanner(); }, {}},
+        {"shaken", [] {}, {3, 0}},
+    };
+    for (const Change& c : changes) {
+        c.apply();
+        EXPECT_TRUE(r.DrawIfChanged(e, c.shake, false)) << c.what;
+        EXPECT_FALSE(r.DrawIfChanged(e, c.shake, false)) << c.what << ", then unchanged";
+    }
+}
+
+// Plain rectangles are filled rather than copied from a texture: the same pixels either way.
+TEST_F(RendererTest, PlainRectanglesLookTheSameFilledAsCopied) {
+    ui.atlases().common().Add(
+        "plainCopied",
+        ui::Recipe{{ui::shape::Rect({0, 0, 1, 1}), ui::shape::Rect({0, 0, 0.1f, 0.1f}, 0, {1, 1, 1, 0})},
+                   {64, 64}});
+    struct Case {
+        const char* what;
+        Color color;
+        ui::Sprite::Type type;
+        float fill;
+        bool invert;
+        ui::Sprite::FillDirection direction;
+    };
+    using D = ui::Sprite::FillDirection;
+    const Case cases[] = {
+        {"opaque", {0.2f, 0.6f, 0.9f, 1}, ui::Sprite::Type::Simple, 1, false, D::Horizontal},
+        {"translucent", {1, 0, 0, 0.4f}, ui::Sprite::Type::Simple, 1, false, D::Horizontal},
+        {"half filled", {0, 0.5f, 0, 1}, ui::Sprite::Type::Filled, 0.5f, false, D::Horizontal},
+        {"half filled from the right", {0, 0.5f, 0, 1}, ui::Sprite::Type::Filled, 0.5f, true, D::Horizontal},
+        {"a third filled upwards", {0, 0, 1, 0.7f}, ui::Sprite::Type::Filled, 0.33f, false, D::Vertical},
+        {"sliced", {0.9f, 0.8f, 0.1f, 1}, ui::Sprite::Type::Sliced, 1, false, D::Horizontal},
+    };
+    Sprite("back", "square", {0, 0}, {750, 1334}, {0.5f, 0.5f, 0.5f, 1});
+    for (const Case& c : cases) {
+        eng::Object* a = Sprite("filled", "white", {-150, 0}, {200, 300}, c.color);
+        eng::Object* b = Sprite("copied", "plainCopied", {150, 0}, {200, 300}, c.color);
+        for (eng::Object* o : {a, b}) {
+            auto* s = o->GetComponent<ui::Sprite>();
+            s->SetType(c.type);
+            s->SetFillAmount(c.fill);
+            s->SetInvertFill(c.invert);
+            s->SetFillDirection(c.direction);
+        }
+        Draw();
+        for (float y = -140; y <= 140; y += 20)
+            for (float x = -95; x <= 95; x += 10) {
+                const SDL_Color f = At(-150 + x, y), k = At(150 + x, y);
+                EXPECT_TRUE(Near(f, {k.r, k.g, k.b}, 3)) << c.what << " at " << x << ", " << y;
+            }
+        e.Destroy(a);
+        e.Destroy(b);
+        e.Step(1.0 / 64);
+    }
 }
 
 TEST_F(RendererTest, LabelsShowTheirColourCodes) {
@@ -316,6 +430,28 @@ TEST_F(RendererTest, TheBannerStripIsReservedAtTheBottom) {
     EXPECT_TRUE(Near(off.Pixel(375, kH - 110), {0, 128, 0}, 2));
     EXPECT_TRUE(Near(off.Pixel(5, 600), {0, 0, 0}, 1));
     EXPECT_EQ(ui.screenHeight(), float(kH - 100));
+}
+
+TEST_F(RendererTest, TheDesktopAdvertTakesNoStripNorShowsInScreenshots) {
+    auto& advert = e.Emplace<svc::DesktopAdvert>();
+    e.Provide<svc::Advert>(&advert);
+    Sprite("fullscreen", "square", {0, 0}, {750, 1334}, {0, 0.5f, 0, 1});
+    advert.ShowBanner();
+    Draw();
+    EXPECT_TRUE(Near(off.Pixel(375, kH - 10), {0, 128, 0}, 2)) << "nothing is drawn at the bottom";
+    EXPECT_TRUE(Near(off.Pixel(5, 600), {0, 128, 0}, 2)) << "the scene is not pillar-boxed";
+    EXPECT_EQ(ui.screenHeight(), float(kH));
+    const std::string file = (h.dataDir() / "shared.png").string();
+    std::string error;
+    ASSERT_TRUE(render::SaveScreenshot(e, kW, kH, file, error)) << error;
+    SDL_Surface* img = IMG_Load(file.c_str());
+    ASSERT_NE(img, nullptr) << IMG_GetError();
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(img, SDL_PIXELFORMAT_RGBA32, 0);
+    ASSERT_NE(rgba, nullptr);
+    const auto* p = static_cast<const Uint8*>(rgba->pixels) + size_t(kH - 10) * rgba->pitch + 375 * 4;
+    EXPECT_TRUE(Near({p[0], p[1], p[2], 255}, {0, 128, 0}, 2)) << "the shared picture holds no banner";
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(img);
 }
 
 TEST_F(RendererTest, ScreenshotsAreWrittenAsPng) {

@@ -114,6 +114,11 @@ TEST(DesktopAdvertTest, RecordsTheBannerState) {
     EXPECT_FALSE(ad.bannerShown());
     EXPECT_EQ(ad.shows, 2);
     EXPECT_EQ(ad.hides, 1);
+    ad.ShowBanner();
+    EXPECT_FALSE(ad.bannerOnScreen()) << "the desktop draws no banner";
+    svc::RecordingAdvert recording;
+    recording.ShowBanner();
+    EXPECT_TRUE(recording.bannerOnScreen());
 }
 
 }  // namespace
