@@ -59,11 +59,11 @@ TEST_F(MainSceneTest, HeadlessRunsGetEveryServiceSilently) {
     EXPECT_NE(root->GetComponent<ui::Root>(), nullptr);
     EXPECT_NE(e->Find("/UI Root/Camera"), nullptr);
     e->Step(1.0 / 64);
-    EXPECT_EQ(ui::UI::Of(*e).screenSize(), eng::Vec2(750, 1334));
+    EXPECT_EQ(ui::UI::Of(*e).screenSize(), (eng::Vec2{750, 1334}));
     e->Service<svc::Advert>()->ShowBanner();
     e->Step(1.0 / 64);
     EXPECT_TRUE(e->Service<svc::Advert>()->bannerShown()) << "the request is remembered";
-    EXPECT_EQ(ui::UI::Of(*e).screenSize(), eng::Vec2(750, 1334)) << "no advert network, so no strip";
+    EXPECT_EQ(ui::UI::Of(*e).screenSize(), (eng::Vec2{750, 1334})) << "no advert network, so no strip";
 
     // Preferences are committed when the engine goes.
     e->Service<svc::Prefs>()->SetString("name", "Ada");

@@ -81,7 +81,7 @@ class WindowTest : public ::testing::Test {
 
 TEST_F(WindowTest, TheMouseIsATouchOnTheScaledScene) {
     Frame();  // the UI takes the window's size
-    EXPECT_EQ(ui::UI::Of(e).screenSize(), eng::Vec2(float(window.width()), float(window.height())));
+    EXPECT_EQ(ui::UI::Of(e).screenSize(), (eng::Vec2{float(window.width()), float(window.height())}));
     eng::Object* button = Button({150, -300});
     int clicks = 0;
     eng::Vec2 dragged;

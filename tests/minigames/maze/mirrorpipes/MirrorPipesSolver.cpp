@@ -24,7 +24,8 @@ bool AnswerMirrorPipes(minigame_test::PlayFixture& play, bool right) {
         return play.Until([&] { return !game->MG_answerOpen(); }, game->MG_questionTimeLeft + 1);
     }
     if (game->model().IsMirrorCorrect()) return play.Tap(game->tileAt(0));
-    for (const auto& [a, b] : game->model().SwapsToSolve()) {
+    for (const auto& swap : game->model().SwapsToSolve()) {
+        const auto a = swap.first, b = swap.second;
         if (!play.Tap(game->tileAt(a))) return false;
         if (!play.Tap(game->tileAt(b))) return false;
         // A finger presses what it sees: the next pair once these two have landed.
