@@ -6,6 +6,7 @@
 #include "assets/Assets.h"
 #include "core/play/ConfigLoader.h"
 #include "core/screens/GameScreens.h"
+#include "core/screens/Popup.h"
 #include "minigames/Registry.h"
 
 #include <ctime>
@@ -44,6 +45,11 @@ svc::RecordingAudio& SilentAudio(eng::Engine& engine) {
     return audio;
 }
 
+// The desktop shares into the data folder; a timed alert says where.
+void TellWhereItWent(const std::string& message) {
+    Popup::Timed::Alert(message, 4, {});
+}
+
 }  // namespace
 
 void InstallServices(eng::Engine& engine, const Options& options, Mode mode, render::Window* window) {
@@ -65,7 +71,9 @@ void InstallServices(eng::Engine& engine, const Options& options, Mode mode, ren
             eng::Log::Error("InstallServices: window mode without a window; wiring headless services");
         engine.Emplace<render::FixedScreen>(kHeadlessWidth, kHeadlessHeight);
         engine.Provide<svc::UrlOpener>(&engine.Emplace<svc::RecordingUrlOpener>());
-        engine.Provide<svc::Share>(&engine.Emplace<svc::DesktopShare>(folder));
+        auto& share = engine.Emplace<svc::DesktopShare>(folder);
+        share.SetNotice(&TellWhereItWent);
+        engine.Provide<svc::Share>(&share);
         engine.Provide<svc::Vibration>(&engine.Emplace<svc::CountingVibration>());
         engine.Provide<svc::Audio>(&SilentAudio(engine));
         return;
@@ -77,8 +85,10 @@ void InstallServices(eng::Engine& engine, const Options& options, Mode mode, ren
     auto screenshot = [&engine, window](const std::string& file, std::string& error) {
         return window->SaveScreenshot(engine, file, error);
     };
-    engine.Provide<svc::Share>(&engine.Emplace<render::WindowShare>(
-        folder, screenshot, [&engine] { return Stamp(engine.wallNow()); }));
+    auto& share = engine.Emplace<render::WindowShare>(folder, screenshot,
+                                                      [&engine] { return Stamp(engine.wallNow()); });
+    share.SetNotice(&TellWhereItWent);
+    engine.Provide<svc::Share>(&share);
     engine.Provide<svc::Vibration>(
         &engine.Emplace<render::WindowVibration>(window->shake(), [&engine] { return engine.realTime(); }));
     auto& mixer = engine.Emplace<render::MixerAudio>();

@@ -442,10 +442,13 @@ NameEditorPanel* BuildNameEditor(eng::Object* root) {
     input->SetLabel(value);
     input->SetCharacterLimit(20);
     input->SetPrompt("Enter Name");
+    input->SetPromptColor(Hex("666666"));
+    input->SetCaret(kit::Sprite(&field->object(), "caret", "white", {-290, 0}, {4, 48}, Hex(kit::kInk), 4));
     p->nameTF = input;
     p->cancelBT = kit::Button(&bar->object(), "cancelBT", "CANCEL", {-160, -95}, {280, 80},
                               Hex(kit::kSoftInk), eng::Color::White(), 30);
-    p->okBT = kit::Button(&bar->object(), "okBT", "OK", {160, -95}, {280, 80}, Hex(kit::kGreen),
+    // A deeper green than the palette's, so that white reads on it.
+    p->okBT = kit::Button(&bar->object(), "okBT", "OK", {160, -95}, {280, 80}, Hex("2f7d5c"),
                           eng::Color::White(), 30);
     return p;
 }

@@ -138,16 +138,22 @@ void NameEditorPanel::OnSubmitName() {
     if (!testModeOnName.empty() && trimmed == testModeOnName) {
         QuorvelPrefs::SetInt("TestMode", 1);
         Popup::Timed::Alert("TestMode ON", 2, {});
+        nameTF->Focus();
         return;
     }
     if (!testModeOffName.empty() && trimmed == testModeOffName) {
         QuorvelPrefs::SetInt("TestMode", 0);
         Popup::Timed::Alert("TestMode OFF", 2, {});
+        nameTF->Focus();
         return;
     }
     // A comma would split the name in the stored list.
     const std::string name = NameList::Clean(trimmed);
-    if (name.empty()) return;
+    // A refused name leaves the editor open and ready for typing.
+    if (name.empty()) {
+        nameTF->Focus();
+        return;
+    }
     playerName = name;
     Completion done = completionHanlder;
     if (done) done(name);

@@ -22,22 +22,34 @@ WindowShare::WindowShare(svc::DataFolder& folder, Screenshot screenshot, std::fu
     : svc::DesktopShare(folder), screenshot_(std::move(screenshot)), stamp_(std::move(stamp)) {}
 
 void WindowShare::ShareText(std::string_view text, std::string_view subject, bool withScreenshot) {
-    svc::DesktopShare::ShareText(text, subject, false);
+    const bool textSaved = SaveText(text, subject, false);
     const std::string copy(text);
-    if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_SetClipboardText(copy.c_str()) == 0)
+    const bool copied = SDL_WasInit(SDL_INIT_VIDEO) && SDL_SetClipboardText(copy.c_str()) == 0;
+    if (copied)
         eng::Log::Info("Shared text is on the clipboard");
     else
         eng::Log::Warning(std::string("The shared text could not go to the clipboard: ") + SDL_GetError());
-    if (!withScreenshot || !screenshot_) return;
-    const std::string file =
-        (folder_.path() / ("share-" + (stamp_ ? stamp_() : std::string("screen")) + ".png")).string();
-    std::string error;
-    if (screenshot_(file, error)) {
-        lastScreenshot_ = file;
-        eng::Log::Info("Shared screenshot: " + file);
-    } else {
-        eng::Log::Warning("The shared screenshot was not saved: " + error);
+    std::string picture;
+    if (withScreenshot && screenshot_) {
+        const std::string file =
+            (folder_.path() / ("share-" + (stamp_ ? stamp_() : std::string("screen")) + ".png")).string();
+        std::string error;
+        if (screenshot_(file, error)) {
+            lastScreenshot_ = picture = file;
+            eng::Log::Info("Shared screenshot: " + file);
+        } else {
+            eng::Log::Warning("The shared screenshot was not saved: " + error);
+        }
     }
+    std::string message;
+    if (!picture.empty())
+        message = "The picture was saved as\n" + picture + "\n";
+    else if (withScreenshot)
+        message = "The picture could not be saved\n";
+    message +=
+        textSaved ? "The text was saved in\n" + TextFile() : std::string("The text could not be saved");
+    if (copied) message += "\nand copied";
+    Tell(message);
 }
 
 void WindowVibration::Vibrate() {

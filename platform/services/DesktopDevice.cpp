@@ -186,11 +186,24 @@ void DesktopAdvert::HideBanner() {
     RecordingAdvert::HideBanner();
 }
 
+std::string DesktopShare::TextFile() const {
+    return (folder_.path() / "share.txt").string();
+}
+
+bool DesktopShare::SaveText(std::string_view text, std::string_view subject, bool withScreenshot) {
+    if (!folder_.WriteText("share.txt", text)) return false;
+    eng::Log::Info("Shared \"" + std::string(subject) + "\": the text is in " + TextFile() +
+                   (withScreenshot ? " (screenshot asked)" : ""));
+    return true;
+}
+
+void DesktopShare::Tell(const std::string& message) const {
+    if (notice_) notice_(message);
+}
+
 void DesktopShare::ShareText(std::string_view text, std::string_view subject, bool withScreenshot) {
-    if (folder_.WriteText("share.txt", text))
-        eng::Log::Info("Shared \"" + std::string(subject) + "\": the text is in " +
-                       (folder_.path() / "share.txt").string() +
-                       (withScreenshot ? " (screenshot asked)" : ""));
+    Tell(SaveText(text, subject, withScreenshot) ? "The text was saved in\n" + TextFile()
+                                                 : std::string("The text could not be saved"));
 }
 
 DesktopUrlOpener::~DesktopUrlOpener() {

@@ -63,14 +63,25 @@ class DesktopAdvert : public RecordingAdvert {
     bool bannerOnScreen() const override { return false; }
 };
 
-// Writes the text to "share.txt" in the data folder and logs what was shared.
+// Writes the text to "share.txt" in the data folder and logs what was shared; a notice, when set,
+// tells the player where it went (the desktop has no share sheet to show that anything happened).
 class DesktopShare : public Share {
   public:
+    using Notice = std::function<void(const std::string& message)>;
     explicit DesktopShare(DataFolder& folder) : folder_(folder) {}
     void ShareText(std::string_view text, std::string_view subject, bool withScreenshot) override;
+    void SetNotice(Notice notice) { notice_ = std::move(notice); }
 
   protected:
+    // False when the text could not be written.
+    bool SaveText(std::string_view text, std::string_view subject, bool withScreenshot);
+    std::string TextFile() const;
+    void Tell(const std::string& message) const;
+
     DataFolder& folder_;
+
+  private:
+    Notice notice_;
 };
 
 // Opens allowed URLs with a program (xdg-open) started through posix_spawnp with the URL as its

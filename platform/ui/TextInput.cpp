@@ -1,5 +1,8 @@
 #include "platform/ui/TextInput.h"
 
+#include <cmath>
+
+#include "platform/engine/Engine.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Text.h"
 
@@ -45,6 +48,17 @@ void TextInput::SetPrompt(std::string prompt) {
     Show();
 }
 
+void TextInput::SetPromptColor(eng::Color color) {
+    if (Label* l = label(); l && !textColor_) textColor_ = l->color();
+    promptColor_ = color;
+    Show();
+}
+
+void TextInput::SetCaret(Widget* caret) {
+    caret_ = caret;
+    PlaceCaret();
+}
+
 void TextInput::SetCharacterLimit(int limit) {
     limit_ = limit < 0 ? 0 : limit;
     SetValue(value_);
@@ -55,6 +69,27 @@ void TextInput::Show() {
     if (!l) return;
     l->SetLiteral(true);
     l->SetText(value_.empty() ? prompt_ : value_);
+    if (promptColor_ && textColor_) l->SetColor(value_.empty() ? *promptColor_ : *textColor_);
+    PlaceCaret();
+}
+
+void TextInput::PlaceCaret() {
+    Widget* c = caret_.get();
+    if (!c) return;
+    const bool on = focused() && enabled();
+    // Half a second shown, half hidden, from the focus on.
+    c->object().SetActive(on && std::fmod(engine().timeD() - focusedAt_, 1.0) < 0.5);
+    Label* l = label();
+    if (!on || !l) return;
+    const eng::Vec3 at = l->object().localPosition();
+    const float width = value_.empty() ? 0 : l->printedSize().x;
+    const float end = value_.empty() ? at.x : at.x - width * l->pivot().x + width;
+    const eng::Vec3 was = c->object().localPosition();
+    c->object().SetLocalPosition({end + c->size().x * c->pivot().x + 2, at.y, was.z});
+}
+
+void TextInput::Update() {
+    PlaceCaret();
 }
 
 bool TextInput::focused() const {
@@ -63,11 +98,14 @@ bool TextInput::focused() const {
 }
 
 void TextInput::Focus() {
+    if (!focused()) focusedAt_ = engine().timeD();
     ui().SetFocus(this);
+    PlaceCaret();
 }
 
 void TextInput::Unfocus() {
     if (focused()) ui().SetFocus(nullptr);
+    PlaceCaret();
 }
 
 void TextInput::Submit() {
@@ -110,6 +148,8 @@ eng::Component* TextInput::CloneOnto(eng::Object& target) const {
     t->prompt_ = prompt_;
     t->limit_ = limit_;
     t->value_ = value_;
+    t->promptColor_ = promptColor_;
+    t->textColor_ = textColor_;
     if (Label* l = label_.get()) {
         if (auto path = PathBelow(object(), l->object()))
             t->labelPath_ = path;

@@ -6,6 +6,7 @@
 #include "app/MainScene.h"
 #include "app/Program.h"
 #include "minigames/numbers/math/QuorvelMath.h"
+#include "platform/engine/Log.h"
 #include "platform/render/Device.h"
 #include "platform/render/MixerAudio.h"
 #include "platform/render/Window.h"
@@ -72,6 +73,20 @@ TEST_F(MainSceneTest, HeadlessRunsGetEveryServiceSilently) {
     auto again = app::MakeEngine(options, app::Mode::Headless);
     app::InstallServices(*again, options, app::Mode::Headless);
     EXPECT_EQ(again->Service<svc::Prefs>()->GetString("name"), "Ada");
+}
+
+TEST_F(MainSceneTest, ShareOnTheDesktopSaysWhereItWent) {
+    options.headless = true;
+    auto e = app::MakeEngine(options, app::Mode::Headless);
+    app::InstallServices(*e, options, app::Mode::Headless);
+    e->LoadScene(app::BuildMainScene);
+    e->Step(1.0 / 64);
+    eng::LogCapture log;
+    e->Service<svc::Share>()->ShareText("My best time", "Quorvel", true);
+    e->Step(1.0 / 64);
+    EXPECT_TRUE(log.Contains("[ALERT] The text was saved in")) << "a timed alert tells the player";
+    EXPECT_TRUE(log.Contains("share.txt"));
+    e.reset();
 }
 
 TEST_F(MainSceneTest, TheWindowGetsItsShareVibrationAndAudio) {

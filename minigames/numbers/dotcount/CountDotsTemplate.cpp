@@ -30,7 +30,7 @@ eng::Object* BuildCountDotsTemplate(eng::Object* parent) {
         axis->object().SetActive(false);
         axes.emplace_back(&axis->object());
     }
-    ui::Sprite* dot = kit::Sprite(field, "dotTemplate", "circle", {0, 0}, {46, 46}, kit::Hex(kit::kBlue), 2);
+    ui::Sprite* dot = kit::Sprite(field, "dotTemplate", "circle", {0, 0}, {36, 36}, kit::Hex(kit::kBlue), 2);
     dot->object().SetActive(false);
 
     ui::Label* hint = kit::Label(root, "hintLBL", "", {0, -250}, 56, eng::Color::White(), 3);

@@ -10,10 +10,12 @@
 #include "minigames/numbers/puzzle3x3/OperatorSprite.h"
 #include "minigames/numbers/puzzle3x3/QuorvelGridController.h"
 #include "platform/engine/Engine.h"
+#include "platform/ui/Atlas.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/UI.h"
 
 namespace Quorvel {
 
@@ -26,8 +28,25 @@ constexpr float kRowsTop = 330;
 constexpr float kSelectionCellWidth = 150, kSelectionCellHeight = 140;
 constexpr float kSelectionTop = -170;
 
+// The hint button sits right of the middle selection row, its pointer just below it.
+constexpr eng::Vec2 kHintButtonAt{300, -310};
+constexpr float kHintButtonSize = 90;
+constexpr eng::Vec2 kPointerAt{300, -405};
+
+constexpr const char* kAtlas = "Puzzle3x3";
+
 // Depths: slots below tiles, tiles below the intro panel.
 constexpr int kSlotDepth = 2, kSignDepth = 4, kTileDepth = 10, kPromptDepth = 20, kIntroDepth = 30;
+
+void AddSprites(ui::Atlas& atlas) {
+    // A light bulb: the glass, its screw base and the tip.
+    ui::Recipe bulb;
+    bulb.size = {96, 96};
+    bulb.shapes = {ui::shape::Ellipse({0.18f, 0.3f, 0.64f, 0.66f}),
+                   ui::shape::Rect({0.34f, 0.14f, 0.32f, 0.22f}, 0.2f),
+                   ui::shape::Rect({0.39f, 0.03f, 0.22f, 0.09f}, 0.5f)};
+    atlas.Add("bulb", bulb);
+}
 
 eng::Color Hex(const char* hex) {
     return QuorvelPrefs::hexToColor(hex);
@@ -171,6 +190,7 @@ void BuildIntro(QuorvelGridController& board, eng::Object* boardObject) {
 
 eng::Object* BuildPuzzle3x3Template(eng::Object* parent) {
     eng::Engine& engine = parent->engine();
+    AddSprites(ui::UI::Of(engine).atlases().Get(kAtlas));
     eng::Object* root = engine.CreateObject("MG_puzzle3x3", parent);
     // Built inactive so that no hook sees a half-made tree.
     root->SetActive(false);
@@ -198,16 +218,22 @@ eng::Object* BuildPuzzle3x3Template(eng::Object* parent) {
                                  Hex(QuorvelPrefs::hexDarkGrey));
     undo->SetActive(false);
 
-    eng::Object* pointer =
-        Child(boardObject, "HintAttentionPointer", {295, kSelectionTop - kSelectionCellHeight});
+    // Shown only while the idle hint blinks it; the finger points up at the hint button.
+    eng::Object* pointer = Child(boardObject, "HintAttentionPointer", kPointerAt);
     board->HintAttentionPointer =
         AddSprite(pointer, "hand", {80, 80}, kPromptDepth, Hex(QuorvelPrefs::hexDarkGrey), false);
-    pointer->SetLocalEuler({0, 0, 90});
+    pointer->SetActive(false);
 
     BuildIntro(*board, boardObject);
 
-    // The hint button has no face, so it takes no taps; the board's idle hint needs it there.
-    eng::Object* hintButton = Child(root, "HintButton");
+    eng::Object* hintButton = Child(boardObject, "HintButton", kHintButtonAt);
+    AddSprite(hintButton, "circle", {kHintButtonSize, kHintButtonSize}, kSignDepth,
+              Hex(QuorvelPrefs::hexYellow), false);
+    eng::Object* face = Child(hintButton, "bulb");
+    AddSprite(face, "bulb", {kHintButtonSize * 0.6f, kHintButtonSize * 0.6f}, kSignDepth + 1,
+              eng::Color::White(), false)
+        ->SetAtlas(kAtlas);
+    hintButton->AddComponent<ui::TouchArea>();
     auto* hint = hintButton->AddComponent<HintController>();
     hint->hintButton = &ui::Events::Of(*hintButton);
     hintButton->AddComponent<EnableGridButton>()->grid = board;

@@ -285,8 +285,13 @@ void QuorvelGridController::ShowUndoHelper(bool on) {
 
 void QuorvelGridController::Update() {
     if (!model_.IdleHintDue(engine().timeD(), autoHintSeconds, static_cast<bool>(hintController))) return;
-    if (ui::Widget* pointer = HintAttentionPointer.get())
-        FadeTo(*pointer, 0, 0.5f).SetLoops(6, tw::LoopType::Yoyo);
+    if (ui::Widget* pointer = HintAttentionPointer.get()) {
+        eng::Ref<ui::Widget> shown(pointer);
+        pointer->object().SetActive(true);
+        FadeTo(*pointer, 0, 0.5f).SetLoops(6, tw::LoopType::Yoyo).OnComplete([shown] {
+            if (shown) shown->object().SetActive(false);
+        });
+    }
 }
 
 }  // namespace Quorvel

@@ -63,6 +63,53 @@ TEST_F(NameEditor, FirstUseShowsOnlyTheInput) {
     EXPECT_FALSE(open());
 }
 
+TEST_F(NameEditor, ThePromptIsAHintAndACaretShowsWhereTypingGoes) {
+    Open(nullptr);
+    ui::Label* label = ed().nameTF->label();
+    ASSERT_NE(label, nullptr);
+    const eng::Color typedInk = ed().titleLBL->color();
+    EXPECT_EQ(label->text(), "Enter Name");
+    EXPECT_NE(label->color(), typedInk) << "the prompt reads as a hint, not as typed text";
+    ui::Widget* caret = ed().nameTF->caret();
+    ASSERT_NE(caret, nullptr);
+    auto shownIn = [&](double seconds) {
+        int frames = 0;
+        for (double t = 0; t < seconds; t += 1.0 / 64, h.Seconds(1.0 / 64))
+            frames += caret->object().activeInHierarchy();
+        return frames;
+    };
+    // It blinks: shown about half of the time while the field has the focus.
+    const int frames = shownIn(2);
+    EXPECT_GT(frames, 40);
+    EXPECT_LT(frames, 90);
+    const float empty = caret->object().localPosition().x;
+    ui.TypeText("Ann");
+    h.Seconds(0.05);
+    EXPECT_EQ(label->color(), typedInk);
+    EXPECT_NEAR(caret->object().localPosition().x - empty, label->printedSize().x, 8)
+        << "the caret stands after the typed text";
+    ui.KeyPress(ui::Key::Escape);
+    h.Seconds(0.05);
+    EXPECT_EQ(shownIn(1.5), 0) << "no caret without the focus";
+}
+
+TEST_F(NameEditor, ARefusedNameKeepsTheFocus) {
+    Open(nullptr);
+    ui.TypeText("   ");
+    ui.KeyPress(ui::Key::Enter);
+    h.Seconds(0.3);
+    EXPECT_TRUE(open());
+    EXPECT_TRUE(ed().nameTF->focused());
+    ASSERT_TRUE(TapPath("/UI Root/NameEditorPanel/keyboardPanel/okBT"));
+    h.Seconds(0.3);
+    EXPECT_TRUE(open());
+    EXPECT_TRUE(ed().nameTF->focused());
+    ui.TypeText("Ann");
+    ui.KeyPress(ui::Key::Enter);
+    h.Seconds(0.3);
+    EXPECT_EQ(got, "Ann");
+}
+
 TEST_F(NameEditor, TypedNames) {
     struct Case {
         const char* stored;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/screens/NameEditorPanel.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <string>
@@ -117,6 +119,27 @@ TEST_F(ScreenLooks, EveryScreenReadsAgainstWhatLiesBehindItsTexts) {
         if (const char* dir = std::getenv("QUORVEL_SHOTS"); dir && *dir) {
             std::string error;
             EXPECT_TRUE(shot.Save(engine(), std::string(dir) + "/screen_" + c.what + ".png", error)) << error;
+        }
+    }
+}
+
+TEST_F(ScreenLooks, TheNameEditorReadsWithItsPromptAndWithATypedName) {
+    ASSERT_TRUE(shot.ok()) << shot.error();
+    nav().SetRootPanel(screens.tavolin, false);
+    h.Seconds(1);
+    screens.nameEditor->object().SetActive(true);
+    screens.nameEditor->OpenForName("Player 1", nullptr, [](const std::string&) {});
+    for (const char* typed : {"", "Ann"}) {
+        SCOPED_TRACE(typed);
+        ui.TypeText(typed);
+        h.Seconds(0.6);
+        // The screen under the editor is dimmed on purpose; the editor's own texts must read.
+        for (const contrast::Finding& f : contrast::Check(engine(), shot))
+            if (f.Line().find("NameEditorPanel") != std::string::npos) ADD_FAILURE() << f.Line();
+        if (const char* dir = std::getenv("QUORVEL_SHOTS"); dir && *dir) {
+            std::string error;
+            EXPECT_TRUE(shot.Save(engine(), std::string(dir) + "/screen_name_" + typed + ".png", error))
+                << error;
         }
     }
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <SDL.h>
 
 #include <cstdlib>
@@ -163,7 +165,13 @@ TEST_F(WindowTest, ShareGoesToTheClipboardWithAScreenshotInTheDataFolder) {
         folder,
         [&](const std::string& file, std::string& error) { return window.SaveScreenshot(e, file, error); },
         [] { return std::string("20260615-120000"); });
+    std::vector<std::string> notices;
+    share.SetNotice([&](const std::string& m) { notices.push_back(m); });
     share.ShareText("My best time: 12.3 s", "Quorvel", true);
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_NE(notices[0].find((h.dataDir() / "share-20260615-120000.png").string()), std::string::npos)
+        << notices[0];
+    EXPECT_NE(notices[0].find((h.dataDir() / "share.txt").string()), std::string::npos) << notices[0];
     char* clip = SDL_GetClipboardText();
     EXPECT_STREQ(clip, "My best time: 12.3 s");
     SDL_free(clip);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <chrono>
 #include <fstream>
 #include <sstream>
@@ -99,9 +101,13 @@ TEST(DesktopShareTest, WritesTheTextToShareTxt) {
     svc::DiskDataFolder folder(tmp.path());
     svc::DesktopShare share(folder);
     eng::LogCapture log;
+    std::vector<std::string> notices;
+    share.SetNotice([&](const std::string& m) { notices.push_back(m); });
     share.ShareText("I did it in 1:23.456", "My time", true);
     EXPECT_EQ(folder.ReadText("share.txt"), "I did it in 1:23.456");
     EXPECT_TRUE(log.Contains("My time"));
+    ASSERT_EQ(notices.size(), 1u) << "the player is told where the text went";
+    EXPECT_NE(notices[0].find((tmp.path() / "share.txt").string()), std::string::npos) << notices[0];
 }
 
 TEST(DesktopAdvertTest, RecordsTheBannerState) {

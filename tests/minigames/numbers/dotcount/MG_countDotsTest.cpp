@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <algorithm>
 
 #include "foundation/QuorvelPrefs.h"
@@ -93,6 +95,28 @@ TEST_F(CountDotsPlay, PracticeShowsGrownDotsAndFourConsecutiveAnswersThatFadeIn)
     EXPECT_EQ(game()->totalPenaltySeconds, 0);
     const auto& sounds = f.h.audio().oneShots;
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "bubble"), 11);
+}
+
+TEST_F(CountDotsPlay, NeighbouringDotsKeepAClearGapBetweenThem) {
+    f.StartPractice(MiniGameDifficulty::Hard);
+    for (int i = 0; i < 6; ++i) {
+        ASSERT_TRUE(f.UntilQuestion(i, 10)) << i;
+        f.Seconds(1.4);
+        float nearest = 1e9f, diameter = 0;
+        const auto& dots = game()->dots;
+        for (size_t a = 0; a < dots.size(); ++a) {
+            if (!dots[a]->activeSelf()) continue;
+            diameter = dots[a]->GetComponent<ui::Sprite>()->size().x;
+            for (size_t b = a + 1; b < dots.size(); ++b) {
+                if (!dots[b]->activeSelf()) continue;
+                const eng::Vec3 d = dots[a]->localPosition() - dots[b]->localPosition();
+                nearest = std::min(nearest, std::sqrt(d.x * d.x + d.y * d.y));
+            }
+        }
+        EXPECT_GE(nearest - diameter, 12)
+            << "question " << i << ": dots " << diameter << " wide, " << nearest << " apart";
+        ASSERT_TRUE(f.Tap(button(RightButton())));
+    }
 }
 
 TEST_F(CountDotsPlay, TheFirstTapStandsAndTapsBetweenQuestionsAreDropped) {

@@ -10,6 +10,8 @@
 #include "core/play/VokConfig.h"
 #include "foundation/SafeJson.h"
 #include "minigames/numbers/puzzle3x3/OperatorSprite.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Widget.h"
 #include "tests/minigames/numbers/puzzle3x3/BoardPlayFixture.h"
 
 namespace {
@@ -319,23 +321,49 @@ TEST(Puzzle3x3Play, TheIdlePointerBlinksEveryTenSecondsUntilATileIsPlaced) {
     ui::Widget* pointer = f.board()->HintAttentionPointer.get();
     ASSERT_NE(pointer, nullptr);
     const float rest = pointer->alpha();
+    auto shown = [&] { return pointer->object().activeInHierarchy(); };
+    // Shown means on screen: the hand is hidden between blinks.
     auto dims = [&](double from, double to) {
         bool dimmed = false;
         f.Seconds(from);
         for (double t = from; t < to; t += 1.0 / 64) {
-            dimmed = dimmed || pointer->alpha() < rest - 0.01f;
+            dimmed = dimmed || (shown() && pointer->alpha() < rest - 0.01f);
             f.Step(1);
         }
         return dimmed;
     };
-    EXPECT_FALSE(dims(0, 9.9));
+    auto hiddenThroughout = [&](double seconds) {
+        bool hidden = true;
+        for (double t = 0; t < seconds; t += 1.0 / 64) {
+            hidden = hidden && !shown();
+            f.Step(1);
+        }
+        return hidden;
+    };
+    EXPECT_TRUE(hiddenThroughout(9.9));
     EXPECT_TRUE(dims(0.2, 3.2));  // blinks for 3 s from 10 s on
     EXPECT_FLOAT_EQ(pointer->alpha(), rest);
-    EXPECT_FALSE(dims(0, 6.5));
+    EXPECT_FALSE(shown());
+    EXPECT_TRUE(hiddenThroughout(6.5));
     EXPECT_TRUE(dims(0.2, 3.2));  // and again at 20 s
     ASSERT_TRUE(f.TapTile(0));
     // The blink under way ends; none comes after it.
     EXPECT_FALSE(dims(0.5, 25));
+    EXPECT_FALSE(shown());
+}
+
+TEST(Puzzle3x3Play, TheHintButtonHasAFaceBesideTheTiles) {
+    BoardPlayFixture f;
+    f.Start(MiniGameModes::Practice);
+    ASSERT_TRUE(f.UntilBoardOpen());
+    eng::Object* button = f.board()->object().Find("HintButton");
+    ASSERT_NE(button, nullptr);
+    auto* disc = button->GetComponent<ui::Sprite>();
+    ASSERT_NE(disc, nullptr);
+    EXPECT_GT(disc->size().x, 40);
+    EXPECT_GT(disc->color().a, 0.9f);
+    ASSERT_NE(button->Find("bulb"), nullptr);
+    EXPECT_NE(button->GetComponent<ui::TouchArea>(), nullptr);
 }
 
 TEST(Puzzle3x3Play, ClearEmptiesTheBoardAndStopsTheStopwatch) {
