@@ -565,6 +565,8 @@ bool Renderer::DrawTurned(const ui::DrawItem& item, const ui::DrawList& list, Co
     Context upright = ctx;
     upright.perspective = false;
     upright.shake = {};
+    // The window's clip was applied to the turned box above; the scratch itself is all drawable.
+    upright.clip = {0, 0, w, h};
     upright.toWindow = eng::Mat4{};
     upright.toWindow.m[0] = kx;
     upright.toWindow.m[5] = -ky;

@@ -383,6 +383,19 @@ TEST_F(RendererTest, FilledSlicedFlippedAndClipped) {
     EXPECT_TRUE(Near(At(200, -300 - 60), Background()));
 }
 
+TEST_F(RendererTest, TurnedPlainRectanglesShowInsideAClippingPanel) {
+    // Far from the window's corner, so a clip taken for the upright drawing would miss them.
+    eng::Object* clipObject = e.CreateObject("clip", &root.object());
+    auto* clip = clipObject->AddComponent<ui::UIPanel>();
+    clip->SetClipping(true);
+    clip->SetClipRect({-300, -300, 600, 600});
+    Sprite("square", "square", {100, -100}, {100, 100}, {1, 0, 0, 1}, clipObject)->SetLocalEuler({0, 0, 12});
+    Sprite("bar", "white", {-100, 100}, {160, 40}, {0, 0, 1, 1}, clipObject)->SetLocalEuler({0, 0, -20});
+    Draw();
+    EXPECT_TRUE(Near(At(100, -100), {255, 0, 0}));
+    EXPECT_TRUE(Near(At(-100, 100), {0, 0, 255}));
+}
+
 TEST_F(RendererTest, SlicedPiecesMeetWithoutSeams) {
     // Odd sizes and places, so that piece edges fall between pixels.
     auto* card = Sprite("card", "roundedRect", {10.3f, 20.7f}, {401.5f, 203.3f}, {0.2f, 0.6f, 0.4f, 1});
