@@ -11,21 +11,23 @@ namespace {
 
 // One balance scale: the beam (child 0) carries the four pan slots as its children 0 to 3
 // (0 and 1 on the left pan, 2 and 3 on the right), then the pans; the stand does not tilt.
+// Kept compact: at the 1.6 size of the stacked layouts, 170 units apart, a fully tilted scale
+// still clears the stand of the one above it.
 eng::Object* BuildScale(eng::Object* parent) {
     const eng::Color ink = kit::Hex(kit::kInk);
     const eng::Color steel = kit::Hex(kit::kSoftInk);
     eng::Object* scale = kit::Node(parent, "scale");
-    ui::Sprite* beam = kit::Sprite(scale, "lever", "bar", {0, 0}, {250, 12}, ink, 2);
+    ui::Sprite* beam = kit::Sprite(scale, "lever", "bar", {0, 0}, {200, 10}, ink, 2);
     beam->SetType(ui::Sprite::Type::Sliced);
-    const float slotX[4] = {-112, -78, 112, 78};
+    const float slotX[4] = {-86, -56, 86, 56};
     for (int i = 0; i < 4; ++i) {
-        ui::Sprite* slot = kit::Sprite(&beam->object(), "slot" + std::to_string(i), "circle", {slotX[i], 26},
-                                       {34, 34}, eng::Color::White(), 4);
+        ui::Sprite* slot = kit::Sprite(&beam->object(), "slot" + std::to_string(i), "circle", {slotX[i], 20},
+                                       {28, 28}, eng::Color::White(), 4);
         slot->object().SetActive(false);
     }
-    kit::Sprite(&beam->object(), "leftPan", "bar", {-95, 8}, {90, 8}, steel, 3);
-    kit::Sprite(&beam->object(), "rightPan", "bar", {95, 8}, {90, 8}, steel, 3);
-    kit::Sprite(scale, "stand", "triangle", {0, -38}, {46, 64}, steel, 1);
+    kit::Sprite(&beam->object(), "leftPan", "bar", {-72, 6}, {74, 6}, steel, 3);
+    kit::Sprite(&beam->object(), "rightPan", "bar", {72, 6}, {74, 6}, steel, 3);
+    kit::Sprite(scale, "stand", "triangle", {0, -23}, {36, 36}, steel, 1);
     return scale;
 }
 
@@ -35,7 +37,12 @@ eng::Object* BuildTipTheScaleTemplate(eng::Object* parent) {
     eng::Object* root = kit::Node(parent, "MG_tipthescale");
     root->AddComponent<ui::UIPanel>();
 
-    eng::Object* container = kit::Node(root, "scaleContainer", {0, 0});
+    // The scales drop in from above and fall out below: the field shows them only between the
+    // progress dots and the answer symbols.
+    ui::UIPanel* field = kit::PanelNode(root, "scaleField", 0);
+    field->SetClipping(true);
+    field->SetClipRect({-375, -360, 750, 790});
+    eng::Object* container = kit::Node(&field->object(), "scaleContainer", {0, 0});
     eng::Object* prototype = BuildScale(container);
 
     eng::Object* symbols = kit::Node(root, "answerSymbols", {0, -420});

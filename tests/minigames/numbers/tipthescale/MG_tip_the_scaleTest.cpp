@@ -1,8 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <optional>
+
 #include "minigames/numbers/tipthescale/MG_tip_the_scale.h"
+#include "platform/render/Renderer.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/UI.h"
+#include "platform/ui/Walk.h"
 #include "tests/minigames/support/PlayFixture.h"
 
 using Mindolo::MiniGamesCollection::Numbers::BuildTipTheScaleTemplate;
@@ -11,6 +19,49 @@ using Mindolo::MiniGamesCollection::Numbers::TipTheScaleModel;
 using Status = MiniGameController::QuestionStatus;
 
 namespace {
+
+// World boxes as x0, y0, x1, y1.
+using Box = std::array<float, 4>;
+
+// What a player sees of a scale: the union of its shown sprites, cut by the clip of its panel.
+std::optional<Box> VisibleBox(const eng::Object& scale, std::optional<Box> clip) {
+    std::optional<Box> box;
+    const std::function<void(const eng::Object&)> add = [&](const eng::Object& o) {
+        if (!o.activeSelf()) return;
+        if (auto* sprite = o.GetComponent<ui::Sprite>()) {
+            for (const eng::Vec3& c : sprite->worldCorners()) {
+                if (!box) box = Box{c.x, c.y, c.x, c.y};
+                *box = {std::min((*box)[0], c.x), std::min((*box)[1], c.y), std::max((*box)[2], c.x),
+                        std::max((*box)[3], c.y)};
+            }
+        }
+        for (int i = 0; i < o.childCount(); ++i) add(*o.child(i));
+    };
+    add(scale);
+    if (box && clip) {
+        *box = {std::max((*box)[0], (*clip)[0]), std::max((*box)[1], (*clip)[1]),
+                std::min((*box)[2], (*clip)[2]), std::min((*box)[3], (*clip)[3])};
+        if ((*box)[0] >= (*box)[2] || (*box)[1] >= (*box)[3]) return std::nullopt;
+    }
+    return box;
+}
+
+// The world rectangle of the nearest clipping panel above the object, if any.
+std::optional<Box> ClipOf(const eng::Object& o) {
+    for (const eng::Object* p = o.parent(); p; p = p->parent()) {
+        auto* panel = p->GetComponent<ui::UIPanel>();
+        if (!panel || !panel->clipping()) continue;
+        const eng::Rect r = panel->visibleRect();
+        const eng::Vec3 a = p->LocalToWorld().MultiplyPoint({r.x, r.y, 0});
+        const eng::Vec3 b = p->LocalToWorld().MultiplyPoint({r.x + r.width, r.y + r.height, 0});
+        return Box{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    }
+    return std::nullopt;
+}
+
+bool Overlap(const Box& a, const Box& b) {
+    return a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
+}
 
 class TipTheScalePlay : public ::testing::Test {
   protected:
@@ -159,6 +210,61 @@ TEST_F(TipTheScalePlay, CatalogueCountsWithoutPlacesAreBroughtIntoRange) {
     EXPECT_TRUE(f.h.log().Contains("tipthescale: catalogue y 9 is out of range; 4 is used"));
     EXPECT_TRUE(f.h.log().Contains("tipthescale: catalogue x 5 is out of range; 6 is used"));
     ASSERT_TRUE(f.Until([&] { return f.Filed(); }, 5));
+}
+
+class TipTheScaleDrops : public TipTheScalePlay, public ::testing::WithParamInterface<MiniGameDifficulty> {};
+
+TEST_P(TipTheScaleDrops, ScalesStayBelowTheProgressDotsAndClearOfEachOther) {
+    f.StartPractice(GetParam());
+    eng::Object* dots = f.gc->questionProgressDotsGrid.get();
+    ASSERT_TRUE(dots);
+    // The dots are 30 high, drawn at the row's scale.
+    const float dotsFoot = dots->position().y - 15 * dots->lossyScale().y;
+    ASSERT_TRUE(f.UntilQuestion(0, 40));
+    for (int q = 0; q < game()->MG_numberOfQuestions; ++q) {
+        ASSERT_TRUE(f.UntilQuestion(q, 10)) << q;
+        const int n = game()->scaleCount;
+        for (int frame = 0; frame < 96 && !game()->canClick(); ++frame) {
+            std::vector<Box> seen;
+            for (int k : game()->scaleOrder) {
+                const eng::Object& s = *game()->scales[k].scale;
+                const auto box = VisibleBox(s, ClipOf(s));
+                if (!box) continue;
+                EXPECT_LT((*box)[3], dotsFoot) << n << " scales, scale " << k << ", frame " << frame;
+                for (const Box& other : seen)
+                    EXPECT_FALSE(Overlap(*box, other)) << n << " scales, scale " << k << ", frame " << frame;
+                seen.push_back(*box);
+            }
+            if (::testing::Test::HasFailure()) return;
+            f.Step(1);
+        }
+        ASSERT_TRUE(UntilTapsOpen()) << q;
+        ASSERT_TRUE(f.Tap(symbol(Heaviest())));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Difficulties, TipTheScaleDrops,
+                         ::testing::Values(MiniGameDifficulty::Easy, MiniGameDifficulty::Medium,
+                                           MiniGameDifficulty::Hard));
+
+// Pictures of the drop at Hard, for looking at by eye.
+TEST_F(TipTheScalePlay, DISABLED_ShotsOfTheDrop) {
+    f.StartPractice(MiniGameDifficulty::Hard);
+    ASSERT_TRUE(f.UntilQuestion(0, 40));
+    for (int q = 0; q < game()->MG_numberOfQuestions; ++q) {
+        ASSERT_TRUE(f.UntilQuestion(q, 10));
+        int at = 0;
+        for (int frame : {8, 16, 24, 60}) {
+            f.Step(frame - at);
+            at = frame;
+            std::string error;
+            const std::string file =
+                "/tmp/tipthescale_q" + std::to_string(q) + "_f" + std::to_string(frame) + ".png";
+            EXPECT_TRUE(render::SaveScreenshot(f.h.engine(), 750, 1334, file, error)) << error;
+        }
+        ASSERT_TRUE(UntilTapsOpen());
+        ASSERT_TRUE(f.Tap(symbol(Heaviest())));
+    }
 }
 
 }  // namespace
