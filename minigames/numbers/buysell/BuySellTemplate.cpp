@@ -64,17 +64,17 @@ eng::Object* BuildBuySellTemplate(eng::Object* parent) {
     ui::Label* row = kit::Label(root, "labelTemplate", "", {0, 0}, 26, ink, 2);
     row->object().SetActive(false);
 
-    // The balance bar stands in the cash column and slides into the shares column on a buy.
-    eng::Object* meter = kit::Node(root, "meter", {-170, -80});
+    // The balance bar stands in the cash column and slides into the shares column on a buy. The
+    // bars grow up to 140 units; their labels ride just above their tops, below the table at most.
+    eng::Object* meter = kit::Node(root, "meter", {-170, -85});
     ui::Sprite* shares =
-        kit::Card(meter, "stocksMeterSPT", {340, -300}, {200, 260}, {0.5f, 0.5f, 0.5f, 0.15f}, 0);
+        kit::Card(meter, "stocksMeterSPT", {340, -300}, {200, 140}, {0.5f, 0.5f, 0.5f, 0.15f}, 0);
     shares->SetPivot({0.5f, 0});
-    ui::Sprite* cashBar = kit::Card(meter, "cashMeterSPT", {0, -300}, {200, 260}, sellColor, 1);
+    ui::Sprite* cashBar = kit::Card(meter, "cashMeterSPT", {0, -300}, {200, 140}, sellColor, 1);
     cashBar->SetPivot({0.5f, 0});
-    // Standing on the bars' foot, so the last line stays inside a bar however many lines there are.
-    ui::Label* cash = kit::Label(meter, "cashLBL", "Cash\n$0", {0, -288}, 24, ink, 3);
+    ui::Label* cash = kit::Label(meter, "cashLBL", "Cash\n$0", {0, -150}, 24, ink, 3);
     cash->SetPivot({0.5f, 0});
-    ui::Label* stocks = kit::Label(meter, "stocksLBL", "0 Shares\n\nTotal\n$0", {340, -288}, 24, ink, 3);
+    ui::Label* stocks = kit::Label(meter, "stocksLBL", "0 Shares\n\nTotal\n$0", {340, -150}, 24, ink, 3);
     stocks->SetPivot({0.5f, 0});
 
     eng::Object* buy = kit::Button(root, "buyBT", "BUY", {-170, -450}, {300, 90}, buyColor);

@@ -1,5 +1,7 @@
 #include "minigames/numbers/buysell/MG_buySell.h"
 
+#include <algorithm>
+
 #include "core/play/GamesController.h"
 #include "core/play/ScreenHooks.h"
 #include "minigames/kit/Fades.h"
@@ -48,6 +50,7 @@ MiniGame MG_buySell::MG_basicConfig() {
 void MG_buySell::MG_awake() {
     segmentDx = BuySellModel::kSegmentDx;
     if (stocksLBL) stocksInk_ = stocksLBL->color();
+    if (cashMeterSPT) meterHeight_ = cashMeterSPT->height();
     numberOfsegments = stockGraphBG ? static_cast<int>(stockGraphBG->width()) / segmentDx : 0;
 
     eng::Ref<MG_buySell> self(this);
@@ -114,6 +117,15 @@ void MG_buySell::BuildGraph(ui::Sprite& graphBG) {
         auto* segment = column->GetComponent<GraphSegmentWG>();
         segment->ResolveClonedParts();
         segment->scaleY = graphBG.height() / 100;
+        // A trade's price label near either end of the graph moves in so that it stays inside.
+        if (ui::Label* label = segment->valueLBL.get()) {
+            const float half = (segment->labelBG ? segment->labelBG->width() : 0) / 2 + 2;
+            const float x = column->localPosition().x;
+            const float inside = std::min(-half - x, std::max(0.0f, -graphBG.width() + half - x));
+            eng::Vec3 p = label->object().localPosition();
+            p.x = 2 * half < graphBG.width() ? inside : 0;
+            label->object().SetLocalPosition(p);
+        }
         segment->sellColor = sellColor;
         segment->buyColor = buyColor;
         stockGraphSegments.emplace_back(segment);
@@ -180,8 +192,24 @@ void MG_buySell::UpdatePortofio() {
         }
         label->SetColor(onBar ? eng::Color::White() : stocksInk_);
     }
-    for (auto* bar : {cashMeterSPT.get(), stocksMeterSPT.get()})
-        if (bar) bar->object().SetLocalScale({1, v.meterScale, 1});
+    for (auto* bar : {cashMeterSPT.get(), stocksMeterSPT.get()}) {
+        if (!bar) continue;
+        bar->object().SetLocalScale({1, v.meterScale, 1});
+        // The scale follows the balance; the sprite grows where that would leave too thin a bar.
+        const float height =
+            v.meterScale > 0 ? std::max(meterHeight_, minMeterHeight / v.meterScale) : meterHeight_;
+        bar->SetHeight(height);
+    }
+    // The bars' texts stand just above the bars, so that they follow them and never lie on them.
+    if (ui::Sprite* bar = cashMeterSPT.get()) {
+        const float top = bar->object().localPosition().y + bar->height() * v.meterScale + meterLabelGap;
+        for (ui::Label* label : {cashLBL.get(), stocksLBL.get()}) {
+            if (!label) continue;
+            eng::Vec3 p = label->object().localPosition();
+            p.y = top;
+            label->object().SetLocalPosition(p);
+        }
+    }
     if (ui::Sprite* bar = cashMeterSPT.get()) {
         if (v.cashBar == BuySellModel::Bar::BuyColor) bar->SetColor(buyColor);
         if (v.cashBar == BuySellModel::Bar::GoalFlash) {

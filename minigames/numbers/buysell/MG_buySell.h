@@ -38,6 +38,9 @@ class MG_buySell : public MiniGameController {
 
     int numberOfsegments = 0;
     int segmentDx = BuySellModel::kSegmentDx;
+    // However small the balance against the goal, a bar keeps at least this drawn height.
+    float minMeterHeight = 10;
+    float meterLabelGap = 8;  // from a bar's top to the foot of its text
     std::vector<eng::Ref<ui::Label>> valueLabels;
     std::vector<eng::Ref<GraphSegmentWG>> stockGraphSegments;  // index 0 the newest
 
@@ -63,6 +66,7 @@ class MG_buySell : public MiniGameController {
 
     BuySellModel model_;
     eng::Color stocksInk_ = eng::Color::White();
+    float meterHeight_ = 0;  // the bars' height at a full meter
     eng::RoutineHandle stockRoutine_;
 };
 

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "minigames/numbers/buysell/MG_buySell.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "tests/minigames/support/PlayFixture.h"
@@ -16,6 +18,26 @@ using Mindolo::MiniGamesCollection::MG_buySell::SegmentStatus;
 using Status = MiniGameController::QuestionStatus;
 
 namespace {
+
+// World boxes as x0, y0, x1, y1.
+using Box = std::array<float, 4>;
+
+Box BoxOf(const ui::Widget& w) {
+    Box b{1e9f, 1e9f, -1e9f, -1e9f};
+    for (const eng::Vec3& c : w.worldCorners())
+        b = {std::min(b[0], c.x), std::min(b[1], c.y), std::max(b[2], c.x), std::max(b[3], c.y)};
+    return b;
+}
+// A label's printed text, about its pivot.
+Box TextBoxOf(const ui::Label& l) {
+    const eng::Vec3 at = l.object().position(), s = l.object().lossyScale();
+    const eng::Vec2 size = l.printedSize();
+    const float x0 = at.x - l.pivot().x * size.x * s.x, y0 = at.y - l.pivot().y * size.y * s.y;
+    return {x0, y0, x0 + size.x * s.x, y0 + size.y * s.y};
+}
+bool Overlap(const Box& a, const Box& b) {
+    return a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
+}
 
 class BuySellPlay : public ::testing::Test {
   protected:
@@ -188,6 +210,89 @@ TEST_F(BuySellPlay, HotSeatTurnIsFiled) {
     ASSERT_EQ(f.turns.size(), 1u);
     EXPECT_GE(f.turns[0], 0);
     EXPECT_LT(f.turns[0], 1000);
+}
+
+TEST_F(BuySellPlay, EveryTradeLabelFitsInsideTheGraph) {
+    f.StartPractice(MiniGameDifficulty::Easy);
+    ASSERT_TRUE(f.UntilQuestion(0, 10));
+    const Box graph = BoxOf(*game()->stockGraphBG);
+    ASSERT_FALSE(game()->stockGraphSegments.empty());
+    for (size_t i = 0; i < game()->stockGraphSegments.size(); ++i) {
+        const Box label = BoxOf(*game()->stockGraphSegments[i]->labelBG);
+        EXPECT_GE(label[0], graph[0]) << "column " << i;
+        EXPECT_LE(label[2], graph[2]) << "column " << i;
+    }
+}
+
+class BuySellMeter : public BuySellPlay, public ::testing::WithParamInterface<MiniGameDifficulty> {};
+
+TEST_P(BuySellMeter, TheBarsStayInSightAndClearOfTheirLabels) {
+    f.StartPractice(GetParam());
+    ASSERT_TRUE(f.UntilQuestionUncovered(0, 40));
+    // World size of one screen unit, taken from the graph.
+    const Box graph = BoxOf(*game()->stockGraphBG);
+    const float unit = (graph[3] - graph[1]) / game()->stockGraphBG->height();
+    auto check = [&](const char* when) {
+        for (ui::Sprite* bar : {game()->cashMeterSPT.get(), game()->stocksMeterSPT.get()}) {
+            const Box b = BoxOf(*bar);
+            EXPECT_GE(b[3] - b[1], 8 * unit) << bar->object().name() << " " << when;
+            for (ui::Label* label : {game()->cashLBL.get(), game()->stocksLBL.get()})
+                EXPECT_FALSE(Overlap(b, TextBoxOf(*label)))
+                    << bar->object().name() << " under " << label->object().name() << " " << when;
+        }
+    };
+    f.Seconds(0.5);
+    check("holding cash");
+    ASSERT_TRUE(f.Tap(game()->buyBT.get()));
+    f.Seconds(0.5);
+    check("holding shares");
+    ASSERT_TRUE(f.Tap(game()->sellBT.get()));
+    f.Seconds(0.5);
+    check("sold");
+    // The drawn scale still follows the balance against the goal.
+    EXPECT_FLOAT_EQ(game()->cashMeterSPT->object().localScale().y, model().view().meterScale);
+}
+
+INSTANTIATE_TEST_SUITE_P(Difficulties, BuySellMeter,
+                         ::testing::Values(MiniGameDifficulty::Easy, MiniGameDifficulty::Hard));
+
+TEST_F(BuySellPlay, ANearlyFullMeterKeepsItsTextsBelowThePortfolioTable) {
+    MiniGame record = MG_buySell().MG_basicConfig();
+    record.y = {100000};  // the starting cash is the goal: the meter stands at 1 / 1.2
+    f.SetRecord(record);
+    f.StartPractice(MiniGameDifficulty::Easy);
+    ASSERT_TRUE(f.UntilQuestionUncovered(0, 40));
+    f.Seconds(0.5);
+    ASSERT_GT(model().view().meterScale, 0.8f);
+    for (ui::Label* label : {game()->cashLBL.get(), game()->stocksLBL.get()}) {
+        for (ui::Sprite* bar : {game()->cashMeterSPT.get(), game()->stocksMeterSPT.get()})
+            EXPECT_FALSE(Overlap(BoxOf(*bar), TextBoxOf(*label))) << label->object().name();
+        eng::Object* table = game()->labelsGrid.get();
+        for (int i = 0; i < table->childCount(); ++i) {
+            auto* row = table->child(i)->GetComponent<ui::Label>();
+            if (!row || !row->object().activeSelf()) continue;
+            EXPECT_FALSE(Overlap(TextBoxOf(*row), TextBoxOf(*label)))
+                << label->object().name() << " on " << row->object().name();
+        }
+    }
+}
+
+// Pictures of the screen at Easy and Hard, before and after a buy, for looking at by eye.
+TEST_F(BuySellPlay, DISABLED_ShotsOfTheScreen) {
+    for (MiniGameDifficulty d : {MiniGameDifficulty::Easy, MiniGameDifficulty::Hard}) {
+        f.StartPractice(d);
+        ASSERT_TRUE(f.UntilQuestionUncovered(0, 40));
+        const std::string name = "/tmp/buysell_d" + std::to_string(static_cast<int>(d));
+        std::string error;
+        f.Seconds(1);
+        EXPECT_TRUE(render::SaveScreenshot(f.h.engine(), 750, 1334, name + "_cash.png", error)) << error;
+        ASSERT_TRUE(f.Tap(game()->buyBT.get()));
+        f.Seconds(1);
+        EXPECT_TRUE(render::SaveScreenshot(f.h.engine(), 750, 1334, name + "_shares.png", error)) << error;
+        ASSERT_TRUE(f.Tap(game()->sellBT.get()));
+        f.Seconds(0.5);
+        EXPECT_TRUE(render::SaveScreenshot(f.h.engine(), 750, 1334, name + "_sold.png", error)) << error;
+    }
 }
 
 }  // namespace
