@@ -15,7 +15,7 @@ namespace {
 
 constexpr const char* kAtlas = "LightBeams";
 constexpr float kPitch = 94;
-constexpr float kBoardY = 130, kTrayY = -330, kSlotPitch = 130;
+constexpr float kBoardY = 95, kTrayY = -340, kSlotPitch = 130;
 // Bright beams that stand out on the dark floor, one per question in turn.
 constexpr const char* kBeamColors[] = {"ffd84a", "5ce1ff", "ff7ad9", "8dff6a"};
 constexpr const char* kFloor = "3a4660";

@@ -43,10 +43,11 @@ eng::Object* BuildBuySellTemplate(eng::Object* parent) {
     const eng::Color buyColor = kit::Hex(kit::kBlue), sellColor = kit::Hex(kit::kDeepGreen);
     const eng::Color goalColor = kit::Hex(kit::kYellow);
 
-    ui::Label* price = kit::Label(root, "stockPriceLBL", "Share Price: $0.00", {0, 430}, 34, ink, 2);
+    // Below the progress dots, just above the graph.
+    ui::Label* price = kit::Label(root, "stockPriceLBL", "Share Price: $0.00", {0, 388}, 34, ink, 2);
 
     // The graph's origin is its lower right corner: the newest column stands there, older ones to its left.
-    const eng::Vec2 graphSize{648, 300};
+    const eng::Vec2 graphSize{648, 270};
     ui::Sprite* graph =
         kit::Sprite(root, "stockGraphBG", "white", {324, 100}, graphSize, kit::Hex("e9ecf2"), 0);
     graph->SetPivot({1, 0});
