@@ -12,7 +12,8 @@ using namespace Mindolo::MiniGamesCollection::Numbers;
 bool AnswerSpeedCounting(minigame_test::PlayFixture& play, bool right) {
     // A wrong tap costs a penalty but does not end the question: there is no wrong answer to give.
     auto* g = play.game<MG_speedCounting>();
-    if (!g || !right) return false;
+    // A player gives up long before a few hundred tiles.
+    if (!g || !right || g->numberOfSheeps > 300) return false;
     for (int n = 1; n <= g->numberOfSheeps && play.TakesAnswers(); ++n)
         if (!play.Tap(g->tile(g->model().TileOf(n)))) return false;
     return true;
