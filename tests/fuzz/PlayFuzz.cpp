@@ -71,6 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     gamekit::ResetSharedState();
     {
         minigame_test::PlayFixture play(record, &Quorvel::RegisterMiniGameTemplates);
+        // Twelve seconds of game time at most, the solvers' own taps included.
+        play.frameBudget = 64 * 12;
         switch (mode % 3) {
             case 0:
                 play.RunTutorial();

@@ -1,5 +1,6 @@
 #include "tests/minigames/support/PlayFixture.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace minigame_test {
@@ -170,6 +171,10 @@ void PlayFixture::Drag(eng::Vec2 from, const std::vector<eng::Vec2>& through) {
 }
 
 void PlayFixture::Step(int frames) {
+    if (frameBudget >= 0) {
+        frames = std::min(frames, frameBudget);
+        frameBudget -= std::max(frames, 0);
+    }
     for (int i = 0; i < frames; ++i) {
         h.Frames(1);
         auto pending = std::move(pendingAnswers_);

@@ -116,6 +116,9 @@ class PlayFixture {
     std::vector<std::string> alerts;
     // Answers every popup ("Tutorial Completed", "Surrender?") with its button at once.
     bool answerQueries = true;
+    // Frames the fixture may still step, or -1 for no limit: a bounded play (the fuzzer's) stops
+    // there however long its solver would go on tapping.
+    int frameBudget = -1;
 
   private:
     struct Query {
